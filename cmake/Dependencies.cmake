@@ -1,0 +1,6 @@
+find_package(Threads REQUIRED)
+find_package(Boost REQUIRED COMPONENTS regex thread)
+find_package(Protobuf REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml)
+pkg_check_modules(CJson REQUIRED IMPORTED_TARGET libcjson)
