@@ -1,0 +1,37 @@
+// Results of database operations. Several codes mean success, so test with Succeeded and Failed
+// rather than against 0.
+#pragma once
+
+#include <cstdint>
+
+using VESK_RESULT_CODE = uint32_t;
+
+constexpr VESK_RESULT_CODE VESK_OK = 0;
+constexpr VESK_RESULT_CODE VESK_NO_ATTRIBUTE = 1;
+constexpr VESK_RESULT_CODE VESK_NO_ATTRIBUTE_INDEX = 2;
+constexpr VESK_RESULT_CODE VESK_NOTHING_OPENED = 16;
+constexpr VESK_RESULT_CODE VESK_EMPTY_FILE_SLOT = 17;
+
+constexpr VESK_RESULT_CODE VESK_FIRST_ERROR = 0x10000000;
+
+// Errors of usage and state.
+constexpr VESK_RESULT_CODE VESK_BAD_ARGUMENT = 0x10000100;
+constexpr VESK_RESULT_CODE VESK_NOT_SUPPORTED = 0x10000101;
+constexpr VESK_RESULT_CODE VESK_FILE_NOT_FOUND = 0x10000110;
+constexpr VESK_RESULT_CODE VESK_CANNOT_OPEN_FILE = 0x10000111;
+constexpr VESK_RESULT_CODE VESK_WRONG_MODE = 0x10000112;
+constexpr VESK_RESULT_CODE VESK_BAD_GROUP_FILE = 0x10000121;
+constexpr VESK_RESULT_CODE VESK_INVALID_FEATURE_ID = 0x10000122;
+constexpr VESK_RESULT_CODE VESK_PLUGIN_MISSING = 0x10000123;
+constexpr VESK_RESULT_CODE VESK_REGION_NOT_ACTIVE = 0x10000125;
+
+// Errors of data and streams.
+constexpr VESK_RESULT_CODE VESK_INTERNAL_ERROR = 0x20000010;  // also any failed read
+constexpr VESK_RESULT_CODE VESK_SIZE_MISMATCH = 0x20000011;
+constexpr VESK_RESULT_CODE VESK_BAD_CONTENT = 0x20000012;
+constexpr VESK_RESULT_CODE VESK_NO_ENVIRONMENT = 0x20000014;
+constexpr VESK_RESULT_CODE VESK_NO_READER = 0x20000015;
+constexpr VESK_RESULT_CODE VESK_SOURCE_ATTRIBUTE_MISSING = 0x20000016;
+
+constexpr bool Succeeded(VESK_RESULT_CODE nResult) { return nResult < VESK_FIRST_ERROR; }
+constexpr bool Failed(VESK_RESULT_CODE nResult) { return !Succeeded(nResult); }
