@@ -1,0 +1,19 @@
+// A corridor around a line, used as a query shape. It owns its points.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "common/geometry/bin_point.h"
+
+struct BinRectangle;
+
+struct BinBandHull {
+  uint32_t GetNumPoints() const { return static_cast<uint32_t>(m_vPoints.size()); }
+  // The box of the centre line, widened by the half width as far as the earth reaches. A band
+  // without points gives the unset box.
+  void GetBoundingBox(BinRectangle& box) const;
+
+  double m_dHalfWidth = 0;  // Metres to each side of the centre line.
+  std::vector<BinPoint> m_vPoints;
+};
