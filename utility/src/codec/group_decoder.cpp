@@ -15,7 +15,8 @@ size_t GroupDecoder::FromBits(const BYTE* pData, size_t nBitOffset, int& nValue,
   if (!ReadRow(in, row)) return kUncodableBits;
   const size_t nBits = in.BitsRead() + row.nExtraBits;
   if (nBits >= kUncodableBits) return kUncodableBits;
-  nValue = ValueOf(row, in.Bits(std::min({uint32_t{row.nExtraBits}, kMaxFieldBits, in.BitsLeft()})));
+  nValue =
+      ValueOf(row, in.Bits(std::min({uint32_t{row.nExtraBits}, kMaxFieldBits, in.BitsLeft()})));
   return nBits;
 }
 

@@ -101,8 +101,8 @@ GroupTable::GroupTuple GroupTable::WithNext(const GroupTuple& group) const {
 }
 
 void GroupTable::writeGroup(const GroupTuple& group) {
-  m_vGroups.push_back(
-      {GetGroupCount(), group.nFirst, group.nLast, SignificantBits(group.Span()), group.nFrequency});
+  m_vGroups.push_back({GetGroupCount(), group.nFirst, group.nLast, SignificantBits(group.Span()),
+                       group.nFrequency});
 }
 
 bool GroupTable::BuildHuffmanCodes() {
