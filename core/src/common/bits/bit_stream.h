@@ -1,0 +1,91 @@
+// Reads or writes a caller's bytes as a sequence of bits, most significant first: the order of the
+// index blocks, and the opposite of the attribute records'. The bytes are borrowed. Bits written
+// past the end are dropped and reads are cut short there. Used by one thread at a time.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "common/base/types.h"
+
+class BitStream {
+ public:
+  // Both start at the first bit and ignore a null buffer. A write buffer must be zeroed.
+  void SetReadStream(const BYTE* pBuffer, uint32_t nBytes) {
+    if (pBuffer == nullptr) return;
+    m_pRead = pBuffer;
+    m_pWrite = nullptr;
+    Restart(nBytes);
+  }
+  void SetWriteStream(BYTE* pBuffer, uint32_t nBytes) {
+    if (pBuffer == nullptr) return;
+    m_pRead = m_pWrite = pBuffer;
+    Restart(nBytes);
+  }
+
+  // The number of bits read or written so far, and of those that remain.
+  uint64_t BitPosition() const { return m_nPosition; }
+  uint64_t BitsLeft() const { return m_nTotalBits - m_nPosition; }
+
+  // The next nBits, right-aligned: 32 at most, and no more than are left.
+  uint32_t ReadBits(uint32_t nBits) {
+    nBits = std::min(nBits, kMaxFieldBits);
+    if (nBits == 0 || BitsLeft() < kWindowBits) return ReadNearEnd(nBits);
+    const uint64_t nWindow = LoadBigEndian(m_pRead + m_nPosition / 8) << (m_nPosition % 8);
+    m_nPosition += nBits;
+    return static_cast<uint32_t>(nWindow >> (kWindowBits - nBits));
+  }
+  uint8_t ReadBit() { return static_cast<uint8_t>(ReadBits(1)); }
+  uint8_t ReadByte() { return static_cast<uint8_t>(ReadBits(8)); }
+  uint16_t ReadWord() { return static_cast<uint16_t>(ReadBits(16)); }
+  uint32_t ReadDWord() { return ReadBits(32); }
+  void ReadData(uint8_t* pValues, uint32_t nCount) { ReadArray(pValues, nCount); }
+  void ReadData(uint16_t* pValues, uint32_t nCount) { ReadArray(pValues, nCount); }
+  void ReadData(uint32_t* pValues, uint32_t nCount) { ReadArray(pValues, nCount); }
+
+  // Writes the low nBits of the value, 32 at most.
+  void WriteBits(uint32_t nValue, uint32_t nBits);
+  void WriteBit(uint8_t nValue) { WriteBits(nValue, 1); }
+  void WriteByte(uint8_t nValue) { WriteBits(nValue, 8); }
+  void WriteWord(uint16_t nValue) { WriteBits(nValue, 16); }
+  void WriteDWord(uint32_t nValue) { WriteBits(nValue, 32); }
+  void WriteData(const uint8_t* pValues, uint32_t nCount) { WriteArray(pValues, nCount); }
+  void WriteData(const uint16_t* pValues, uint32_t nCount) { WriteArray(pValues, nCount); }
+  void WriteData(const uint32_t* pValues, uint32_t nCount) { WriteArray(pValues, nCount); }
+
+ private:
+  static constexpr uint32_t kMaxFieldBits = 32;
+  static constexpr uint32_t kWindowBits = 64;
+
+  static uint64_t LoadBigEndian(const BYTE* pBytes) {
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+    uint64_t nWord;
+    std::memcpy(&nWord, pBytes, sizeof nWord);
+    return __builtin_bswap64(nWord);
+  }
+
+  void Restart(uint32_t nBytes) {
+    m_nTotalBits = uint64_t{nBytes} * 8;
+    m_nPosition = 0;
+  }
+
+  uint32_t ReadNearEnd(uint32_t nBits);
+
+  template <typename T>
+  void ReadArray(T* pValues, uint32_t nCount) {
+    if (pValues == nullptr) return;
+    for (uint32_t i = 0; i < nCount; ++i) pValues[i] = static_cast<T>(ReadBits(8 * sizeof(T)));
+  }
+
+  template <typename T>
+  void WriteArray(const T* pValues, uint32_t nCount) {
+    if (pValues == nullptr) return;
+    for (uint32_t i = 0; i < nCount; ++i) WriteBits(pValues[i], 8 * sizeof(T));
+  }
+
+  const BYTE* m_pRead = nullptr;
+  BYTE* m_pWrite = nullptr;
+  uint64_t m_nTotalBits = 0;
+  uint64_t m_nPosition = 0;
+};
