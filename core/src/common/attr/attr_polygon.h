@@ -2,7 +2,8 @@
 // the points numbered on from ring to ring.
 //
 // The arrays handed out belong to the value. Points last until its next request for points, ring
-// ends until its next decoding. Getters may fill a cache, so a value is used by one thread at a time.
+// ends until its next decoding. Getters may fill a cache, so a value is used by one thread at a
+// time.
 #pragma once
 
 #include <cstdint>
