@@ -17,8 +17,8 @@ void BinBandHull::GetBoundingBox(BinRectangle& box) const {
   box.Union(m_vPoints.data(), GetNumPoints());
   const auto [ptMin, ptMax] = box;
 
-  const double dFarthestY = std::min<double>(
-      std::max(std::fabs(ptMin.m_nY), std::fabs(ptMax.m_nY)), BinPoint::kMaxY);
+  const double dFarthestY =
+      std::min<double>(std::max(std::fabs(ptMin.m_nY), std::fabs(ptMax.m_nY)), BinPoint::kMaxY);
   const double dShrinkage = std::cos(dFarthestY * kPi / BinPoint::kMaxX);
   const int64_t nMarginX = RoundToInt32(m_dHalfWidth / (dShrinkage * kMetersPerUnit));
   const int64_t nMarginY = RoundToInt32(m_dHalfWidth / kMetersPerUnit);

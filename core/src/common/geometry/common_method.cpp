@@ -41,10 +41,11 @@ BinPoint CommonMethod::CalcIntersect(const BinPoint& a, const BinPoint& b, const
 
   const BinVector line = b - a;
   const BinVector toPoint = point - a;
-  const double dDot = static_cast<double>(toPoint.m_nY) * line.m_nY +
-                      static_cast<double>(toPoint.m_nX) * line.m_nX;
+  const double dDot =
+      static_cast<double>(toPoint.m_nY) * line.m_nY + static_cast<double>(toPoint.m_nX) * line.m_nX;
   const double dRatio = dDot / line.SquaredLength();
-  return {TruncateToInt32(a.m_nX + dRatio * line.m_nX), TruncateToInt32(a.m_nY + dRatio * line.m_nY)};
+  return {TruncateToInt32(a.m_nX + dRatio * line.m_nX),
+          TruncateToInt32(a.m_nY + dRatio * line.m_nY)};
 }
 
 double CommonMethod::CalcDistance(const BinPoint& point, const BinPoint* pLine, int nCount,

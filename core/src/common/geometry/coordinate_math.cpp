@@ -40,7 +40,8 @@ double BinVector::Cross(BinVector other) const {
 double GreatCircleDistance(double dLatA, double dLatB, double dLonDifference) {
   const double dA = dLatA * kRadiansPerDegree;
   const double dB = dLatB * kRadiansPerDegree;
-  const double dCosine = std::cos(dA) * std::cos(dB) * std::cos(dLonDifference * kRadiansPerDegree) +
-                         std::sin(dA) * std::sin(dB);
+  const double dCosine =
+      std::cos(dA) * std::cos(dB) * std::cos(dLonDifference * kRadiansPerDegree) +
+      std::sin(dA) * std::sin(dB);
   return std::acos(std::clamp(dCosine, -1.0, 1.0)) * kEarthRadiusMeters;
 }

@@ -31,7 +31,13 @@ constexpr double kGridStep = 1038.2216796875;
 constexpr struct RowRun {
   uint32_t m_nRows;
   int32_t m_nStep;
-} kRowRuns[] = {{280, 1}, {8, 2}, {6, 1}, {3, 2}, {4, 1}, {364, 2}, {5, 4}, {2, 2}, {6, 4}, {6, 2}, {1, 4}, {2, 2}, {2, 4}, {4, 2}, {329, 4}, {2, 8}, {8, 4}, {1, 8}, {4, 4}, {304, 8}, {3, 16}, {2, 8}, {131, 16}, {26, 32}, {2, 64}, {2, 128}, {4, 64}, {27, 32}, {147, 16}, {6, 8}, {3, 16}, {272, 8}, {2, 4}, {3, 8}, {2, 4}, {3, 8}, {4, 4}, {3, 8}, {4, 4}, {1, 8}, {311, 4}, {6, 2}, {4, 4}, {4, 2}, {2, 4}, {338, 2}, {6, 1}, {4, 2}, {10, 1}, {2, 2}, {200, 1}};
+} kRowRuns[] = {{280, 1}, {8, 2},   {6, 1},  {3, 2},   {4, 1},    {364, 2}, {5, 4},    {2, 2},
+                {6, 4},   {6, 2},   {1, 4},  {2, 2},   {2, 4},    {4, 2},   {329, 4},  {2, 8},
+                {8, 4},   {1, 8},   {4, 4},  {304, 8}, {3, 16},   {2, 8},   {131, 16}, {26, 32},
+                {2, 64},  {2, 128}, {4, 64}, {27, 32}, {147, 16}, {6, 8},   {3, 16},   {272, 8},
+                {2, 4},   {3, 8},   {2, 4},  {3, 8},   {4, 4},    {3, 8},   {4, 4},    {1, 8},
+                {311, 4}, {6, 2},   {4, 4},  {4, 2},   {2, 4},    {338, 2}, {6, 1},    {4, 2},
+                {10, 1},  {2, 2},   {200, 1}};
 
 constexpr uint32_t CountRows() {
   uint32_t nRows = 1;
@@ -95,7 +101,8 @@ int32_t TileOrigin(uint32_t nTile, uint32_t nZoom) {
 }
 
 template <class Order>
-uint32_t FindRow(int32_t nValue, uint32_t nLow, uint32_t nHigh, const int32_t* pTable, Order order) {
+uint32_t FindRow(int32_t nValue, uint32_t nLow, uint32_t nHigh, const int32_t* pTable,
+                 Order order) {
   if (nHigh <= nLow) return nLow;
   const int32_t* pAfter = std::upper_bound(pTable + nLow + 1, pTable + nHigh, nValue, order);
   return static_cast<uint32_t>(pAfter - pTable) - 1;
@@ -187,5 +194,6 @@ int32_t MercatorConversion::Interpolate(int32_t nX0, int32_t nY0, int32_t nX1, i
     return std::abs(MultiplyDivide(nTriedRise, nWidth, nHeight) - nRun);
   };
   const int64_t nFurther = nRise < 0 ? nRise - 1 : nRise + 1;
-  return SaturateToInt32(nY0 + (RoundTripError(nFurther) < RoundTripError(nRise) ? nFurther : nRise));
+  return SaturateToInt32(nY0 +
+                         (RoundTripError(nFurther) < RoundTripError(nRise) ? nFurther : nRise));
 }
