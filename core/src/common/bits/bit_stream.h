@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "common/base/types.h"
+#include "common/bits/bit_fields.h"
+#include "common/bits/little_endian.h"
 
 class BitStream {
  public:
@@ -32,9 +33,7 @@ class BitStream {
   uint32_t ReadBits(uint32_t nBits) {
     nBits = std::min(nBits, kMaxFieldBits);
     if (nBits == 0 || BitsLeft() < kWindowBits) return ReadNearEnd(nBits);
-    const uint64_t nWindow = LoadBigEndian(m_pRead + m_nPosition / 8) << (m_nPosition % 8);
-    m_nPosition += nBits;
-    return static_cast<uint32_t>(nWindow >> (kWindowBits - nBits));
+    return TakeFrom(m_pRead + m_nPosition / kBitsPerByte, nBits);
   }
   uint8_t ReadBit() { return static_cast<uint8_t>(ReadBits(1)); }
   uint8_t ReadByte() { return static_cast<uint8_t>(ReadBits(8)); }
@@ -55,18 +54,18 @@ class BitStream {
   void WriteData(const uint32_t* pValues, uint32_t nCount) { WriteArray(pValues, nCount); }
 
  private:
-  static constexpr uint32_t kMaxFieldBits = 32;
   static constexpr uint32_t kWindowBits = 64;
 
-  static uint64_t LoadBigEndian(const BYTE* pBytes) {
-    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
-    uint64_t nWord;
-    std::memcpy(&nWord, pBytes, sizeof nWord);
-    return __builtin_bswap64(nWord);
+  // Takes 1 to 32 bits out of the eight bytes that begin with the current one.
+  uint32_t TakeFrom(const BYTE* pWindow, uint32_t nBits) {
+    const uint64_t nWindow = __builtin_bswap64(LoadLittleEndian<uint64_t>(pWindow));
+    const uint64_t nAtTop = nWindow << (m_nPosition % kBitsPerByte);
+    m_nPosition += nBits;
+    return static_cast<uint32_t>(nAtTop >> (kWindowBits - nBits));
   }
 
   void Restart(uint32_t nBytes) {
-    m_nTotalBits = uint64_t{nBytes} * 8;
+    m_nTotalBits = uint64_t{nBytes} * kBitsPerByte;
     m_nPosition = 0;
   }
 
@@ -75,13 +74,14 @@ class BitStream {
   template <typename T>
   void ReadArray(T* pValues, uint32_t nCount) {
     if (pValues == nullptr) return;
-    for (uint32_t i = 0; i < nCount; ++i) pValues[i] = static_cast<T>(ReadBits(8 * sizeof(T)));
+    for (uint32_t i = 0; i < nCount; ++i)
+      pValues[i] = static_cast<T>(ReadBits(kBitsPerByte * sizeof(T)));
   }
 
   template <typename T>
   void WriteArray(const T* pValues, uint32_t nCount) {
     if (pValues == nullptr) return;
-    for (uint32_t i = 0; i < nCount; ++i) WriteBits(pValues[i], 8 * sizeof(T));
+    for (uint32_t i = 0; i < nCount; ++i) WriteBits(pValues[i], kBitsPerByte * sizeof(T));
   }
 
   const BYTE* m_pRead = nullptr;

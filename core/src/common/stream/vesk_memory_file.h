@@ -3,6 +3,7 @@
 // write does first. Used by one thread at a time.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -73,6 +74,7 @@ class VeskMemoryFile : public ByteMemoryBlock, public OutputStream {
   };
 
   void MoveTo(Cursor target);
+  void ExtendToCursor() { m_nEndMark = std::max(m_nEndMark, m_cursor.nPos + 1); }
 
   Cursor m_cursor;
   Cursor m_previous;
