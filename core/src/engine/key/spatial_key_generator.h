@@ -95,6 +95,9 @@ class SpatialKeyGenerator {
   // Writes the message to standard error and aborts.
   [[noreturn, gnu::format(printf, 1, 2)]] static void Error(const char* szFormat, ...);
 
+  void LayOutTiles();
+  bool LayOutCoverage(float fMarginFactor);
+
   KeyLib::KeyPoint ToKeyPoint(const KeyLib::PointA& point) const;
   KeyLib::KeyPoint ToKeyPoint(const BinPoint& point) const;
   std::vector<KeyLib::KeyPoint> ToKeyPoints(const BinPoint* pPoints, size_t nCount) const;

@@ -1,0 +1,69 @@
+#include "keylib/cell2d.h"
+
+#include <cmath>
+
+#include "common/geometry/mercator_conversion.h"
+
+namespace KeyLib {
+namespace {
+
+// A search goes on until the cells are 2^6 times smaller than its box.
+constexpr int kLevelsBelowEqualSize = 6;
+
+}  // namespace
+
+Cell2d rootCell2d(TreeInfo& tree, const KeyBox& box, uint32_t nMargin, int nLevels,
+                  CellOrdering eOrdering, bool bTiles) {
+  tree = {eOrdering, nLevels, 1};
+  for (int nLevel = 0; nLevel < nLevels; ++nLevel) {
+    tree.keyCount = keys64bit::AddUnsigned(keys64bit::Multiply(tree.keyCount, kChildCount), 1);
+  }
+
+  Cell2d root;
+  root.box = box;
+  root.nMargin = ClampCoordinate(nMargin);
+  root.nColumn = 0;
+  root.nRow = bTiles ? 0 : kNoTile;
+  return root;
+}
+
+int cell2dLevelForGeometry(const Cell2d& cell, const KeyBox& box) {
+  const double dRatio = cell2dPerimeter(cell) / static_cast<double>(box.Perimeter());
+  return TruncateCoordinate(std::log(dRatio) / std::log(2.0)) + kLevelsBelowEqualSize;
+}
+
+KeyPoint tileMidpoint(const Cell2d& tile) {
+  const uint32_t nZoom = tile.nLevel + 1;
+  return {MercatorConversion::TileIdToEarthLon(2 * tile.nColumn + 1, nZoom),
+          MercatorConversion::TileIdToEarthLat(2 * tile.nRow + 1, nZoom)};
+}
+
+std::array<KeyBox, 2> rowOrder(const KeyBox& box, int nStep, int nSteps) {
+  std::array<KeyBox, 2> halves{box, box};
+  if (nStep < nSteps / 2) {
+    halves[0].max.y = halves[1].min.y = (box.min.y + box.max.y) >> 1;
+  } else {
+    halves[0].max.x = halves[1].min.x = (box.min.x + box.max.x) >> 1;
+  }
+  return halves;
+}
+
+Cell2d rowOrderChild(const TreeInfo& tree, const Cell2d& parent, int nPosition) {
+  const int nSteps = 2 * tree.nLevels;
+  const KeyBox half = rowOrder(parent.box, 2 * parent.nLevel, nSteps)[nPosition / 2];
+
+  Cell2d child;
+  child.box = rowOrder(half, 2 * parent.nLevel + 1, nSteps)[nPosition % 2];
+  child.nMargin = parent.nMargin >> 1;
+  child.nLevel = parent.nLevel + 1;
+  return child;
+}
+
+std::array<Cell2d, kChildCount> cell2dChildren(const TreeInfo& tree, const Cell2d& parent) {
+  const KeyPoint midpoint = cell2dMidpoint(parent);
+  std::array<Cell2d, kChildCount> children;
+  for (int i = 0; i < kChildCount; ++i) children[i] = cell2dChild(tree, parent, midpoint, i);
+  return children;
+}
+
+}  // namespace KeyLib

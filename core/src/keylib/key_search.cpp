@@ -1,0 +1,134 @@
+#include "keylib/key_search.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "keylib/tree_walk.h"
+
+namespace KeyLib {
+namespace {
+
+// A cell is not divided for a query whose boundary is more than this many times its own.
+constexpr double kSmallCellRatio = 8;
+
+void pushSubtreeKeyRange(EnvStruct& handle, const StateStruct& state) {
+  rangesPush(handle.ranges, state.keys.subtree);
+}
+
+void pushCellKeyRange(EnvStruct& handle, const StateStruct& state) {
+  if (const auto key = preCellKey(handle.keyClass, state)) rangesPush(handle.ranges, {*key, *key});
+}
+
+bool IsAroundOnePoint(const keyBandHull& hull, const KeyBox& box) {
+  const int64_t nHalfX = hull.nHalfWidthX;
+  const int64_t nHalfY = hull.nHalfWidthY;
+  if (box.Width() >= 2 * nHalfX) return false;
+  return std::any_of(hull.vPoints.begin(), hull.vPoints.end(), [&](KeyPoint point) {
+    return point.x - nHalfX < box.min.x && box.max.x < point.x + nHalfX &&
+           point.y - nHalfY < box.min.y && box.max.y < point.y + nHalfY;
+  });
+}
+
+// For a cell that the shape meets: whether it is plain that it meets every descendant too. Points
+// and short corridors have next to no boundary, so nothing else would keep a walk from visiting
+// all of them, up to a billion where a key space has shrunk to one point.
+bool MeetsWholeSubtree(const Cell2d& cell, const keyGeometry& geometry) {
+  if (const auto* pPoint = std::get_if<KeyPoint>(&geometry)) {
+    return cell.box.min == *pPoint && cell.box.max == *pPoint;
+  }
+  const auto* pHull = std::get_if<keyBandHull>(&geometry);
+  return pHull != nullptr && IsAroundOnePoint(*pHull, cell.box);
+}
+
+// The deepest cell so far that contains the object.
+struct ObjectCell {
+  int nLevel = 0;
+  std::optional<Key> key;
+};
+
+int objectKeySearch(const KeyClass& keyClass, StateStruct& state, const keyGeometry& geometry,
+                    ObjectCell& best) {
+  const Cell2d& cell = state.cell;
+  if (cell2dCompareMargin(cell, geometry) != Relation::kBoxContainsGeometry) return kSuccess;
+  if (MeetsWholeSubtree(cell, geometry)) {
+    // The last deepest cell is followed only by its keyed ancestors.
+    const int nAncestors =
+        keyClass.nDeepestLevel - std::max(cell.nLevel, keyClass.nShallowestLevel);
+    best = {keyClass.nDeepestLevel, state.keys.subtree.last - nAncestors};
+    return kSuccess;
+  }
+  if (cell.nLevel >= best.nLevel) best = {cell.nLevel, preCellKey(keyClass, state)};
+  return visitChildren(keyClass, state, [&](StateStruct& child) {
+    return objectKeySearch(keyClass, child, geometry, best);
+  });
+}
+
+struct Query {
+  const keyGeometry& geometry;
+  double dBoundarySize;
+};
+
+int queryKeySearch(EnvStruct& handle, StateStruct& state, const Query& query) {
+  const Cell2d& cell = state.cell;
+  const Relation eRelation = cell2dCompareMargin(cell, query.geometry);
+  if (eRelation == Relation::kDisjoint) return kSuccess;
+
+  if (eRelation == Relation::kGeometryContainsBox || cell.nLevel >= handle.keyClass.nDeepestLevel ||
+      query.dBoundarySize > kSmallCellRatio * cell2dPerimeter(cell) ||
+      MeetsWholeSubtree(cell, query.geometry)) {
+    pushSubtreeKeyRange(handle, state);
+    return kSuccess;
+  }
+  const int nResult = visitChildren(handle.keyClass, state, [&](StateStruct& child) {
+    return queryKeySearch(handle, child, query);
+  });
+  pushCellKeyRange(handle, state);
+  return nResult;
+}
+
+}  // namespace
+
+int keyForObject(EnvStruct& handle, const keyGeometry& geometry, Key& key) {
+  rangesInit(handle.ranges);
+  ObjectCell best;
+  const int nResult = startSearch(handle.keyClass, [&](StateStruct& root) {
+    return objectKeySearch(handle.keyClass, root, geometry, best);
+  });
+  if (!best.key) return kKeyNotFound;
+  key = *best.key;
+  rangesPush(handle.ranges, {key, key});
+  return nResult;
+}
+
+int keysForQuery(EnvStruct& handle, const keyGeometry& geometry) {
+  rangesInit(handle.ranges);
+  const Query query{geometry, geometryBoundarySize(geometry)};
+  const int nResult = startSearch(
+      handle.keyClass, [&](StateStruct& root) { return queryKeySearch(handle, root, query); });
+  rangesCombine(handle.ranges);
+  return nResult;
+}
+
+bool keyThisRange(const EnvStruct& handle, Key& first, Key& last) {
+  Range range;
+  if (!rangesThisRange(handle.ranges, range)) return false;
+  first = range.first;
+  last = range.last;
+  return true;
+}
+
+bool keyAdvanceRange(EnvStruct& handle) { return rangesAdvance(handle.ranges); }
+
+bool keyThisRangeNext(EnvStruct& handle, Key& first, Key& last) {
+  return keyThisRange(handle, first, last) && keyAdvanceRange(handle);
+}
+
+bool keyNextRange(EnvStruct& handle, Key& first, Key& last) {
+  return keyAdvanceRange(handle) && keyThisRange(handle, first, last);
+}
+
+void keyResetKeys(EnvStruct& handle) { rangesStartScan(handle.ranges); }
+
+int keyRanges(const EnvStruct& handle) { return rangesCount(handle.ranges); }
+
+}  // namespace KeyLib
