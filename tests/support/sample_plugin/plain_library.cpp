@@ -1,0 +1,2 @@
+// A library that loads but is no plugin.
+extern "C" [[gnu::visibility("default")]] int SomethingElse() { return 0; }
