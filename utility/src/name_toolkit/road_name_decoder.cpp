@@ -1,0 +1,83 @@
+#include "utility/name_toolkit/road_name_decoder.h"
+
+#include <boost/container/small_vector.hpp>
+
+#include "common/kiv/kiv_symbol.h"
+#include "utility/codec/vstring.h"
+
+namespace {
+
+template <class Decoder>
+bool BindIfPresent(Decoder& decoder, const ResourcePiece& table) {
+  return table.IsEmpty() || decoder.Init(table.GetData(), table.GetLength());
+}
+
+}  // namespace
+
+// What precedes the literal words of a name.
+struct RoadNameDecoder::Code {
+  boost::container::small_vector<uint32_t, 16> vKeys;
+  size_t nHyphenIndex = 0;
+};
+
+bool RoadNameDecoder::Init(const RoadNameCodecParam& param) {
+  m_wordTrie.Close();
+  m_keyDecoder.Reset();
+  m_headerDecoder.Reset();
+  m_param = param;
+
+  // The header decoder comes last, because without it nothing is decoded.
+  const ResourcePiece& wordTrie = m_param.GetWordTrieResource();
+  return (wordTrie.IsEmpty() || m_wordTrie.Open(wordTrie)) &&
+         BindIfPresent(m_keyDecoder, m_param.GetKeyCoderResource()) &&
+         BindIfPresent(m_headerDecoder, m_param.GetHeaderCoderResource());
+}
+
+RoadNameDecoder::Code RoadNameDecoder::ReadCode(BitCursor& in) const {
+  const RoadNameCodecParam::CodeHeader header = m_headerDecoder.Read(in);
+  if (header.nWordCount > kMaxWords) in.Fail();
+
+  Code code;
+  code.nHyphenIndex = header.nHyphenIndex;
+  while (in.Ok() && code.vKeys.size() < header.nWordCount) {
+    code.vKeys.push_back(static_cast<uint32_t>(m_keyDecoder.Read(in)));
+  }
+  return code;
+}
+
+bool RoadNameDecoder::Read(BitCursor& in, std::string& strName) const {
+  strName.clear();
+  const Code code = ReadCode(in);
+  for (size_t i = 0; i < code.vKeys.size() && in.Ok(); ++i) {
+    if (i > 0) {
+      strName +=
+          i == code.nHyphenIndex ? KivSymbol::CHAR_DELIM_MINUS : KivSymbol::CHAR_NEW_DELIM_SPACE;
+    }
+    if (IsLiteral(code.vKeys[i])) {
+      VString::Append(in, strName);
+    } else if (!m_wordTrie.GetWord(strName, code.vKeys[i])) {
+      in.Fail();
+    }
+  }
+  return in.Ok();
+}
+
+bool RoadNameDecoder::Skip(BitCursor& in) const {
+  const Code code = ReadCode(in);
+  for (const uint32_t nKey : code.vKeys) {
+    if (IsLiteral(nKey)) VString::Skip(in);
+  }
+  return in.Ok();
+}
+
+int RoadNameDecoder::Decode(const BYTE* pData, uint32_t nBitOffset, std::string& strName) const {
+  BitCursor in = BitCursor::Unbounded(pData, nBitOffset);
+  Read(in, strName);
+  return in.BitsRead();
+}
+
+int RoadNameDecoder::BitSize(const BYTE* pData, uint32_t nBitOffset) const {
+  BitCursor in = BitCursor::Unbounded(pData, nBitOffset);
+  Skip(in);
+  return in.BitsRead();
+}
