@@ -58,8 +58,9 @@ class AdminAreaInfoHelper {
                                 bool bTrimLangMark, std::string_view strCountryToken,
                                 std::string_view strStateToken, std::string_view strCityToken,
                                 std::string_view strSubCityToken);
-  // Sets pSides[0] to the "+" side and pSides[1] to the "-" side from the levels "%IC", "%L2", "%L3"
-  // and "%L4", without language marks. A side that the string does not describe stays as it is.
+  // Sets pSides[0] to the "+" side and pSides[1] to the "-" side from the levels "%IC", "%L2",
+  // "%L3" and "%L4", without language marks. A side that the string does not describe stays as it
+  // is.
   static void ParseAdminAreaRaw(std::string_view strRaw, Admin* pSides);
   // Adds the postal codes.
   static void ParseZipCode(std::string_view strRaw, std::set<std::string>& zipCodes);

@@ -10,7 +10,8 @@
 namespace NameToolkit {
 
 struct CoderParam {
-  // The size of the block in bytes, or -1, with the parameters empty, when the file lacks any of it.
+  // The size of the block in bytes, or -1, with the parameters empty, when the file lacks any of
+  // it.
   int Load(InputStream* pStream, FilePosition nPos);
 
   ResourcePiece m_wordTrie;     // the image of a BufferedLzTrie

@@ -16,7 +16,9 @@ class LzTrieEntry final : public BaseTrieEntry {
   }
   bool GoRight() override;
   bool GoDown() override;
-  uint32_t GetDescendantNum() const override { return m_node ? m_trie.GetDescendantNum(*m_node) : 0; }
+  uint32_t GetDescendantNum() const override {
+    return m_node ? m_trie.GetDescendantNum(*m_node) : 0;
+  }
   uint8_t GetSymbol() const override { return m_node ? m_trie.GetSymbol(*m_node) : 0; }
   bool IsEnd() const override { return m_node && m_trie.IsEnd(*m_node); }
 
