@@ -16,14 +16,14 @@ Cell2d rootCell2d(TreeInfo& tree, const KeyBox& box, uint32_t nMargin, int nLeve
                   CellOrdering eOrdering, bool bTiles) {
   tree = {eOrdering, nLevels, 1};
   for (int nLevel = 0; nLevel < nLevels; ++nLevel) {
-    tree.keyCount = keys64bit::AddUnsigned(keys64bit::Multiply(tree.keyCount, kChildCount), 1);
+    tree.m_keyCount = keys64bit::AddUnsigned(keys64bit::Multiply(tree.m_keyCount, kChildCount), 1);
   }
 
   Cell2d root;
-  root.box = box;
-  root.nMargin = ClampCoordinate(nMargin);
-  root.nColumn = 0;
-  root.nRow = bTiles ? 0 : kNoTile;
+  root.m_box = box;
+  root.m_nMargin = ClampCoordinate(nMargin);
+  root.m_nColumn = 0;
+  root.m_nRow = bTiles ? 0 : kNoTile;
   return root;
 }
 
@@ -33,9 +33,9 @@ int cell2dLevelForGeometry(const Cell2d& cell, const KeyBox& box) {
 }
 
 KeyPoint tileMidpoint(const Cell2d& tile) {
-  const uint32_t nZoom = tile.nLevel + 1;
-  return {MercatorConversion::TileIdToEarthLon(2 * tile.nColumn + 1, nZoom),
-          MercatorConversion::TileIdToEarthLat(2 * tile.nRow + 1, nZoom)};
+  const uint32_t nZoom = tile.m_nLevel + 1;
+  return {MercatorConversion::TileIdToEarthLon(2 * tile.m_nColumn + 1, nZoom),
+          MercatorConversion::TileIdToEarthLat(2 * tile.m_nRow + 1, nZoom)};
 }
 
 std::array<KeyBox, 2> rowOrder(const KeyBox& box, int nStep, int nSteps) {
@@ -49,13 +49,13 @@ std::array<KeyBox, 2> rowOrder(const KeyBox& box, int nStep, int nSteps) {
 }
 
 Cell2d rowOrderChild(const TreeInfo& tree, const Cell2d& parent, int nPosition) {
-  const int nSteps = 2 * tree.nLevels;
-  const KeyBox half = rowOrder(parent.box, 2 * parent.nLevel, nSteps)[nPosition / 2];
+  const int nSteps = 2 * tree.m_nLevels;
+  const KeyBox half = rowOrder(parent.m_box, 2 * parent.m_nLevel, nSteps)[nPosition / 2];
 
   Cell2d child;
-  child.box = rowOrder(half, 2 * parent.nLevel + 1, nSteps)[nPosition % 2];
-  child.nMargin = parent.nMargin >> 1;
-  child.nLevel = parent.nLevel + 1;
+  child.m_box = rowOrder(half, 2 * parent.m_nLevel + 1, nSteps)[nPosition % 2];
+  child.m_nMargin = parent.m_nMargin >> 1;
+  child.m_nLevel = parent.m_nLevel + 1;
   return child;
 }
 

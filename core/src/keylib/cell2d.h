@@ -23,20 +23,20 @@ enum class CellOrdering { kHilbert = 2, kRowOrder = 3 };
 
 // What all the cells of one tree share.
 struct TreeInfo {
-  CellOrdering eOrdering = CellOrdering::kHilbert;
-  int nLevels = 0;
-  Key keyCount = 1;  // the cells on levels 0 to nLevels: bit 2n stands for the 4^n of level n
+  CellOrdering m_eOrdering = CellOrdering::kHilbert;
+  int m_nLevels = 0;
+  Key m_keyCount = 1;  // the cells on levels 0 to nLevels: bit 2n stands for the 4^n of level n
 };
 
 struct Cell2d {
-  KeyBox box;
-  int32_t nMargin = 0;  // how far an object keyed by this cell may stick out of the box
-  int32_t nLevel = 0;
-  int32_t nHilbertState = 0;
-  int32_t nColumn = kNoTile;
-  int32_t nRow = kNoTile;
+  KeyBox m_box;
+  int32_t m_nMargin = 0;  // how far an object keyed by this cell may stick out of the box
+  int32_t m_nLevel = 0;
+  int32_t m_nHilbertState = 0;
+  int32_t m_nColumn = kNoTile;
+  int32_t m_nRow = kNoTile;
 
-  bool IsTile() const { return nRow != kNoTile; }
+  bool IsTile() const { return m_nRow != kNoTile; }
 };
 
 // The root cell over `box`, and in `tree` what its descendants share. With `bTiles` the cells
@@ -44,19 +44,19 @@ struct Cell2d {
 Cell2d rootCell2d(TreeInfo& tree, const KeyBox& box, uint32_t nMargin, int nLevels,
                   CellOrdering eOrdering, bool bTiles);
 
-inline const KeyBox& cell2dBoxGeometry(const Cell2d& cell) { return cell.box; }
+inline const KeyBox& cell2dBoxGeometry(const Cell2d& cell) { return cell.m_box; }
 
 inline KeyBox cell2dMarginBoxGeometry(const Cell2d& cell) {
-  return {{cell.box.min.x - cell.nMargin, cell.box.min.y - cell.nMargin},
-          {cell.box.max.x + cell.nMargin, cell.box.max.y + cell.nMargin}};
+  return {{cell.m_box.min.x - cell.m_nMargin, cell.m_box.min.y - cell.m_nMargin},
+          {cell.m_box.max.x + cell.m_nMargin, cell.m_box.max.y + cell.m_nMargin}};
 }
 
 inline keyTile cell2dTileGeometry(const Cell2d& cell) {
-  return {cell.nColumn, cell.nRow, cell.nLevel};
+  return {cell.m_nColumn, cell.m_nRow, cell.m_nLevel};
 }
 
 inline Relation cell2dCompare(const Cell2d& cell, const keyGeometry& geometry) {
-  return box2dRelate(cell.box, geometry);
+  return box2dRelate(cell.m_box, geometry);
 }
 
 inline Relation cell2dCompareMargin(const Cell2d& cell, const keyGeometry& geometry) {
@@ -64,7 +64,7 @@ inline Relation cell2dCompareMargin(const Cell2d& cell, const keyGeometry& geome
 }
 
 inline double cell2dPerimeter(const Cell2d& cell) {
-  return static_cast<double>(cell.box.Perimeter());
+  return static_cast<double>(cell.m_box.Perimeter());
 }
 
 // How many levels below the cell a search for a box of this size is worth taking.
@@ -72,9 +72,9 @@ int cell2dLevelForGeometry(const Cell2d& cell, const KeyBox& box);
 
 // The number of cells of the cell's subtree on levels `nFromLevel` to `nToLevel`.
 inline Key cell2dKeySpan(const TreeInfo& tree, const Cell2d& cell, int nFromLevel, int nToLevel) {
-  const unsigned nLowBit = 2 * std::max(nFromLevel - cell.nLevel, 0);
-  const unsigned nHighBit = 2 * std::max(nToLevel - cell.nLevel, 0);
-  return keys64bit::And(keys64bit::BitRange(nLowBit, nHighBit), tree.keyCount);
+  const unsigned nLowBit = 2 * std::max(nFromLevel - cell.m_nLevel, 0);
+  const unsigned nHighBit = 2 * std::max(nToLevel - cell.m_nLevel, 0);
+  return keys64bit::And(keys64bit::BitRange(nLowBit, nHighBit), tree.m_keyCount);
 }
 
 KeyPoint tileMidpoint(const Cell2d& tile);
@@ -82,7 +82,7 @@ KeyPoint tileMidpoint(const Cell2d& tile);
 // Where the four children meet.
 inline KeyPoint cell2dMidpoint(const Cell2d& cell) {
   if (cell.IsTile()) return tileMidpoint(cell);
-  return {(cell.box.min.x + cell.box.max.x) >> 1, (cell.box.min.y + cell.box.max.y) >> 1};
+  return {(cell.m_box.min.x + cell.m_box.max.x) >> 1, (cell.m_box.min.y + cell.m_box.max.y) >> 1};
 }
 
 // A quadrant is the sum of these: 0 north-west, 1 north-east, 2 south-west, 3 south-east.
@@ -102,8 +102,8 @@ inline constexpr HilbertTable kHilbertNextState{
 // The position among its siblings of a child that still holds its parent's state. Gives the child
 // its own state.
 inline int hilbertIndex(Cell2d& child, int nQuadrant) {
-  const int nPosition = kHilbertPosition[child.nHilbertState][nQuadrant];
-  child.nHilbertState = kHilbertNextState[child.nHilbertState][nPosition];
+  const int nPosition = kHilbertPosition[child.m_nHilbertState][nQuadrant];
+  child.m_nHilbertState = kHilbertNextState[child.m_nHilbertState][nPosition];
   return nPosition;
 }
 
@@ -115,19 +115,19 @@ Cell2d rowOrderChild(const TreeInfo& tree, const Cell2d& parent, int nPosition);
 // The child at `nPosition` in key order. `midpoint` is the parent's.
 inline Cell2d cell2dChild(const TreeInfo& tree, const Cell2d& parent, KeyPoint midpoint,
                           int nPosition) {
-  if (tree.eOrdering == CellOrdering::kRowOrder) return rowOrderChild(tree, parent, nPosition);
+  if (tree.m_eOrdering == CellOrdering::kRowOrder) return rowOrderChild(tree, parent, nPosition);
 
-  const int nQuadrant = kHilbertQuadrant[parent.nHilbertState][nPosition];
+  const int nQuadrant = kHilbertQuadrant[parent.m_nHilbertState][nPosition];
   const bool bEast = (nQuadrant & kEastBit) != 0;
   const bool bSouth = (nQuadrant & kSouthBit) != 0;
-  const KeyBox& box = parent.box;
+  const KeyBox& box = parent.m_box;
   return {{{bEast ? midpoint.x : box.min.x, bSouth ? box.min.y : midpoint.y},
            {bEast ? box.max.x : midpoint.x, bSouth ? midpoint.y : box.max.y}},
-          parent.nMargin >> 1,
-          parent.nLevel + 1,
-          kHilbertNextState[parent.nHilbertState][nPosition],
-          parent.IsTile() ? 2 * parent.nColumn + bEast : kNoTile,
-          parent.IsTile() ? 2 * parent.nRow + bSouth : kNoTile};
+          parent.m_nMargin >> 1,
+          parent.m_nLevel + 1,
+          kHilbertNextState[parent.m_nHilbertState][nPosition],
+          parent.IsTile() ? 2 * parent.m_nColumn + bEast : kNoTile,
+          parent.IsTile() ? 2 * parent.m_nRow + bSouth : kNoTile};
 }
 
 // All four, in key order.

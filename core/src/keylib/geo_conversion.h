@@ -14,26 +14,26 @@ constexpr double kRadiansPerUnit = 1.7453292519943295e-08;
 
 // The part of the globe that a key space covers, in millionths of a degree.
 struct GeoConversionParameters {
-  double dCosine = 1.0;  // of the reference latitude
-  int32_t nSouth = 0;
-  int32_t nWest = 0;
-  int32_t nNorth = 0;
-  int32_t nEast = 0;
+  double m_dCosine = 1.0;  // of the reference latitude
+  int32_t m_nSouth = 0;
+  int32_t m_nWest = 0;
+  int32_t m_nNorth = 0;
+  int32_t m_nEast = 0;
 
-  bool CrossesDateLine() const { return nEast < nWest; }
+  bool CrossesDateLine() const { return m_nEast < m_nWest; }
 };
 
 inline void LatLon2KeyPoint(KeyPoint& point, int32_t nLat, int32_t nLon,
                             const GeoConversionParameters& params) {
-  const bool bBeyondDateLine = params.CrossesDateLine() && nLon < params.nWest;
-  point.x = ClampCoordinate(int64_t{nLon} - params.nWest + (bBeyondDateLine ? kFullCircle : 0));
+  const bool bBeyondDateLine = params.CrossesDateLine() && nLon < params.m_nWest;
+  point.x = ClampCoordinate(int64_t{nLon} - params.m_nWest + (bBeyondDateLine ? kFullCircle : 0));
   point.y = ClampCoordinate(nLat);
 }
 
 // The way back for x. The key space is a square and may reach beyond 180 degrees east; the result
 // does so too unless the coverage itself crosses that meridian.
 inline int32_t KeyPointLongitude(int32_t nX, const GeoConversionParameters& params) {
-  int64_t nLon = int64_t{nX} + params.nWest - (params.CrossesDateLine() ? kFullCircle : 0);
+  int64_t nLon = int64_t{nX} + params.m_nWest - (params.CrossesDateLine() ? kFullCircle : 0);
   if (nLon < -kMaxLon) nLon += kFullCircle;
   return ClampCoordinate(nLon);
 }

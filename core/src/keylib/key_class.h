@@ -13,53 +13,53 @@
 namespace KeyLib {
 
 struct KeyClass {
-  int nClassNumber = 0;
-  int nShallowestLevel = 0;
-  int nDeepestLevel = 0;
-  TreeInfo tree;
-  Cell2d root;
-  Key largestKey = 0;  // the smallest is 0
-  GeoConversionParameters conversion;
+  int m_nClassNumber = 0;
+  int m_nShallowestLevel = 0;
+  int m_nDeepestLevel = 0;
+  TreeInfo m_tree;
+  Cell2d m_root;
+  Key m_largestKey = 0;  // the smallest is 0
+  GeoConversionParameters m_conversion;
 
-  bool HasKey(const Cell2d& cell) const { return cell.nLevel >= nShallowestLevel; }
+  bool HasKey(const Cell2d& cell) const { return cell.m_nLevel >= m_nShallowestLevel; }
 
   // The number of keys in the cell's subtree.
   Key KeySpan(const Cell2d& cell) const {
-    return cell2dKeySpan(tree, cell, nShallowestLevel, nDeepestLevel);
+    return cell2dKeySpan(m_tree, cell, m_nShallowestLevel, m_nDeepestLevel);
   }
 };
 
 // The keys of one cell on a walk.
 struct KeyRecord {
-  Key own = 0;  // meaningless for a cell above the shallowest level
-  Range subtree;
-  Key next = 0;  // where the subtree of the next child starts
+  Key m_own = 0;  // meaningless for a cell above the shallowest level
+  Range m_subtree;
+  Key m_next = 0;  // where the subtree of the next child starts
 };
 
 inline KeyRecord postStartKeys(const KeyClass& keyClass) {
-  return {keyClass.largestKey, {0, keyClass.largestKey}, 0};
+  return {keyClass.m_largestKey, {0, keyClass.m_largestKey}, 0};
 }
 
 // Hands the parent's next keys to `child`. Children have to ask in order.
 inline KeyRecord postChildKeys(const KeyClass& keyClass, KeyRecord& parent, const Cell2d& child) {
-  const Key first = parent.next;
-  parent.next += keyClass.KeySpan(child);
-  return {parent.next - 1, {first, parent.next - 1}, first};
+  const Key first = parent.m_next;
+  parent.m_next += keyClass.KeySpan(child);
+  return {parent.m_next - 1, {first, parent.m_next - 1}, first};
 }
 
 inline KeyRecord preStartKeys(const KeyClass& keyClass) {
-  return {0, {0, keyClass.largestKey}, keyClass.HasKey(keyClass.root) ? 1U : 0U};
+  return {0, {0, keyClass.m_largestKey}, keyClass.HasKey(keyClass.m_root) ? 1U : 0U};
 }
 
 inline KeyRecord preChildKeys(const KeyClass& keyClass, KeyRecord& parent, const Cell2d& child) {
-  const Range subtree = postChildKeys(keyClass, parent, child).subtree;
+  const Range subtree = postChildKeys(keyClass, parent, child).m_subtree;
   return {subtree.first, subtree, subtree.first + (keyClass.HasKey(child) ? 1 : 0)};
 }
 
 // A way of numbering.
 struct BindMethods {
-  KeyRecord (*startKeys)(const KeyClass& keyClass);
-  KeyRecord (*childKeys)(const KeyClass& keyClass, KeyRecord& parent, const Cell2d& child);
+  KeyRecord (*m_startKeys)(const KeyClass& keyClass);
+  KeyRecord (*m_childKeys)(const KeyClass& keyClass, KeyRecord& parent, const Cell2d& child);
 };
 
 inline constexpr BindMethods postBindMethods{postStartKeys, postChildKeys};

@@ -43,26 +43,26 @@ bool SegmentMeetsBox(KeyPoint from, KeyPoint to, const KeyBox& box) {
 }  // namespace
 
 keyBandHull::keyBandHull(std::vector<KeyPoint> vCenterLine, int32_t nHalfX, int32_t nHalfY)
-    : vPoints(std::move(vCenterLine)),
-      nHalfWidthX(nHalfX),
-      nHalfWidthY(nHalfY),
-      bounds(BoundsOf(vPoints)) {}
+    : m_vPoints(std::move(vCenterLine)),
+      m_nHalfWidthX(nHalfX),
+      m_nHalfWidthY(nHalfY),
+      m_bounds(BoundsOf(m_vPoints)) {}
 
 Relation box2dPointOpen(const KeyBox& box, KeyPoint point) {
   return box2dOutcode(box, point) == 0 ? Relation::kBoxContainsGeometry : Relation::kDisjoint;
 }
 
 Relation box2dBandHull(const KeyBox& box, const keyBandHull& hull) {
-  const KeyBox grown{{ClampCoordinate(int64_t{box.min.x} - hull.nHalfWidthX),
-                      ClampCoordinate(int64_t{box.min.y} - hull.nHalfWidthY)},
-                     {ClampCoordinate(int64_t{box.max.x} + hull.nHalfWidthX),
-                      ClampCoordinate(int64_t{box.max.y} + hull.nHalfWidthY)}};
-  if (grown.max.x < hull.bounds.min.x || hull.bounds.max.x < grown.min.x ||
-      grown.max.y < hull.bounds.min.y || hull.bounds.max.y < grown.min.y) {
+  const KeyBox grown{{ClampCoordinate(int64_t{box.min.x} - hull.m_nHalfWidthX),
+                      ClampCoordinate(int64_t{box.min.y} - hull.m_nHalfWidthY)},
+                     {ClampCoordinate(int64_t{box.max.x} + hull.m_nHalfWidthX),
+                      ClampCoordinate(int64_t{box.max.y} + hull.m_nHalfWidthY)}};
+  if (grown.max.x < hull.m_bounds.min.x || hull.m_bounds.max.x < grown.min.x ||
+      grown.max.y < hull.m_bounds.min.y || hull.m_bounds.max.y < grown.min.y) {
     return Relation::kDisjoint;
   }
-  for (size_t i = 1; i < hull.vPoints.size(); ++i) {
-    if (SegmentMeetsBox(hull.vPoints[i - 1], hull.vPoints[i], grown)) return Relation::kOverlap;
+  for (size_t i = 1; i < hull.m_vPoints.size(); ++i) {
+    if (SegmentMeetsBox(hull.m_vPoints[i - 1], hull.m_vPoints[i], grown)) return Relation::kOverlap;
   }
   return Relation::kDisjoint;
 }
@@ -77,7 +77,7 @@ double geometryBoundarySize(const keyGeometry& geometry) {
     return static_cast<double>(pBox->Perimeter());
   }
   if (const auto* pHull = std::get_if<keyBandHull>(&geometry)) {
-    return static_cast<double>(pHull->bounds.Perimeter());
+    return static_cast<double>(pHull->m_bounds.Perimeter());
   }
   return 0;
 }

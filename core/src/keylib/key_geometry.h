@@ -15,17 +15,17 @@ struct keyBandHull {
   // `vCenterLine` has at least one point.
   keyBandHull(std::vector<KeyPoint> vCenterLine, int32_t nHalfX, int32_t nHalfY);
 
-  std::vector<KeyPoint> vPoints;
-  int32_t nHalfWidthX;
-  int32_t nHalfWidthY;
-  KeyBox bounds;  // of the centre line
+  std::vector<KeyPoint> m_vPoints;
+  int32_t m_nHalfWidthX;
+  int32_t m_nHalfWidthY;
+  KeyBox m_bounds;  // of the centre line
 };
 
 // A map tile. Cells describe themselves this way; it is not a shape to search by.
 struct keyTile {
-  int32_t nColumn = 0;
-  int32_t nRow = 0;
-  int32_t nLevel = 0;
+  int32_t m_nColumn = 0;
+  int32_t m_nRow = 0;
+  int32_t m_nLevel = 0;
 };
 
 using keyGeometry = std::variant<KeyPoint, KeyBox, keyBandHull, keyTile>;

@@ -9,7 +9,7 @@ namespace {
 
 template <class Cells>
 void HoldCells(EnvStruct& handle) {
-  if (!std::holds_alternative<Cells>(handle.objectCells)) handle.objectCells = Cells();
+  if (!std::holds_alternative<Cells>(handle.m_objectCells)) handle.m_objectCells = Cells();
 }
 
 }  // namespace
@@ -18,9 +18,9 @@ int keyNewHandle(KeyHandle& pHandle, int nParameter, double dResolution, unsigne
                  bool bTiles) {
   pHandle.reset(new (std::nothrow) EnvStruct);
   if (!pHandle) return kOutOfMemory;
-  pHandle->nParameter = nParameter;
-  pHandle->bTiles = bTiles;
-  pHandle->dResolution =
+  pHandle->m_nParameter = nParameter;
+  pHandle->m_bTiles = bTiles;
+  pHandle->m_dResolution =
       std::ldexp(dResolution, -2 * static_cast<int>(std::min<unsigned>(nLevels, kMaxLevels)));
   return kSuccess;
 }
@@ -30,18 +30,18 @@ int keyNewClass2d(EnvStruct& handle, int nClassNumber, const KeyBox& box, uint32
                   const GeoConversionParameters& conversion) {
   nShallowestLevel = std::max(nShallowestLevel, 0);
   if (nDeepestLevel < nShallowestLevel ||
-      nDeepestLevel > (handle.bTiles ? kMaxTileLevels : kMaxLevels)) {
+      nDeepestLevel > (handle.m_bTiles ? kMaxTileLevels : kMaxLevels)) {
     return kOutOfBounds;
   }
 
-  KeyClass& keyClass = handle.keyClass;
-  keyClass.nClassNumber = nClassNumber;
-  keyClass.nShallowestLevel = nShallowestLevel;
-  keyClass.nDeepestLevel = nDeepestLevel;
-  keyClass.root =
-      rootCell2d(keyClass.tree, box, nRootMargin, nDeepestLevel, eOrdering, handle.bTiles);
-  keyClass.largestKey = keys64bit::SubtractUnsigned(keyClass.KeySpan(keyClass.root), 1);
-  keyClass.conversion = conversion;
+  KeyClass& keyClass = handle.m_keyClass;
+  keyClass.m_nClassNumber = nClassNumber;
+  keyClass.m_nShallowestLevel = nShallowestLevel;
+  keyClass.m_nDeepestLevel = nDeepestLevel;
+  keyClass.m_root =
+      rootCell2d(keyClass.m_tree, box, nRootMargin, nDeepestLevel, eOrdering, handle.m_bTiles);
+  keyClass.m_largestKey = keys64bit::SubtractUnsigned(keyClass.KeySpan(keyClass.m_root), 1);
+  keyClass.m_conversion = conversion;
   return kSuccess;
 }
 

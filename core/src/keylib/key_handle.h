@@ -15,12 +15,13 @@
 namespace KeyLib {
 
 struct EnvStruct {
-  int nParameter = 0;  // the caller's; KeyLib does not read it
-  bool bTiles = false;
-  double dResolution = 0;  // the share of the root's area that a shape may leave empty in its cell
-  KeyClass keyClass;
-  Ranges ranges;
-  std::variant<std::monostate, PolylineCells, PolygonCells> objectCells = PolygonCells();
+  int m_nParameter = 0;  // the caller's; KeyLib does not read it
+  bool m_bTiles = false;
+  double m_dResolution =
+      0;  // the share of the root's area that a shape may leave empty in its cell
+  KeyClass m_keyClass;
+  Ranges m_ranges;
+  std::variant<std::monostate, PolylineCells, PolygonCells> m_objectCells = PolygonCells();
 };
 
 // A handle that is dropped closes itself.

@@ -11,21 +11,21 @@ constexpr size_t kFirstCapacity = 1000;
 }  // namespace
 
 void rangesInit(Ranges& ranges) {
-  ranges.vRanges.clear();
+  ranges.m_vRanges.clear();
   rangesStartScan(ranges);
 }
 
 void rangesFree(Ranges& ranges) { ranges = Ranges(); }
 
 void rangesPush(Ranges& ranges, const Range& range) {
-  if (ranges.vRanges.capacity() == 0) ranges.vRanges.reserve(kFirstCapacity);
-  ranges.vRanges.push_back(range);
+  if (ranges.m_vRanges.capacity() == 0) ranges.m_vRanges.reserve(kFirstCapacity);
+  ranges.m_vRanges.push_back(range);
 }
 
 int rangesTruncate(Ranges& ranges, int nCount) {
   if (nCount < 0 || nCount >= rangesCount(ranges)) return kOutOfBounds;
-  ranges.vRanges.resize(nCount);
-  ranges.nScanPosition = std::min(ranges.nScanPosition, ranges.vRanges.size());
+  ranges.m_vRanges.resize(nCount);
+  ranges.m_nScanPosition = std::min(ranges.m_nScanPosition, ranges.m_vRanges.size());
   return kSuccess;
 }
 
@@ -34,14 +34,14 @@ int rangesPop(Ranges& ranges, int nCount) {
 }
 
 bool rangesAdvance(Ranges& ranges) {
-  if (ranges.nScanPosition >= ranges.vRanges.size()) return false;
-  ++ranges.nScanPosition;
+  if (ranges.m_nScanPosition >= ranges.m_vRanges.size()) return false;
+  ++ranges.m_nScanPosition;
   return true;
 }
 
 bool rangesThisRange(const Ranges& ranges, Range& range) {
-  if (ranges.nScanPosition >= ranges.vRanges.size()) return false;
-  range = ranges.vRanges[ranges.nScanPosition];
+  if (ranges.m_nScanPosition >= ranges.m_vRanges.size()) return false;
+  range = ranges.m_vRanges[ranges.m_nScanPosition];
   return true;
 }
 
@@ -56,7 +56,7 @@ bool rangeExtend(Range& kept, const Range& next) {
 }
 
 void rangesCombine(Ranges& ranges) {
-  std::vector<Range>& vRanges = ranges.vRanges;
+  std::vector<Range>& vRanges = ranges.m_vRanges;
   size_t nKept = 0;
   for (const Range& range : vRanges) {
     if (nKept == 0 || !rangeExtend(vRanges[nKept - 1], range)) vRanges[nKept++] = range;
@@ -76,7 +76,7 @@ bool rangesContained(const std::vector<Range>& vRanges, const Range& range, Rang
 }
 
 int rangesIndexFromKey(const Ranges& ranges, Key key) {
-  const std::vector<Range>& vRanges = ranges.vRanges;
+  const std::vector<Range>& vRanges = ranges.m_vRanges;
   const auto it = std::find_if(vRanges.begin(), vRanges.end(), [key](const Range& listed) {
     return listed.first <= key && key <= listed.last;
   });

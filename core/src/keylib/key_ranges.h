@@ -11,8 +11,8 @@
 namespace KeyLib {
 
 struct Ranges {
-  std::vector<Range> vRanges;
-  size_t nScanPosition = 0;
+  std::vector<Range> m_vRanges;
+  size_t m_nScanPosition = 0;
 };
 
 // Empties the list. Its memory is kept for the next search, until rangesFree.
@@ -24,10 +24,10 @@ void rangesPush(Ranges& ranges, const Range& range);
 int rangesTruncate(Ranges& ranges, int nCount);
 // Removes the last `nCount` ranges; kOutOfBounds for fewer than one or more than there are.
 int rangesPop(Ranges& ranges, int nCount);
-inline int rangesCount(const Ranges& ranges) { return static_cast<int>(ranges.vRanges.size()); }
+inline int rangesCount(const Ranges& ranges) { return static_cast<int>(ranges.m_vRanges.size()); }
 
 // Scanning. Each of these is false once the scan has passed the last range.
-inline void rangesStartScan(Ranges& ranges) { ranges.nScanPosition = 0; }
+inline void rangesStartScan(Ranges& ranges) { ranges.m_nScanPosition = 0; }
 bool rangesAdvance(Ranges& ranges);
 bool rangesThisRange(const Ranges& ranges, Range& range);
 bool rangesNextRange(Ranges& ranges, Range& range);

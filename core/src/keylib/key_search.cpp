@@ -12,18 +12,19 @@ namespace {
 constexpr double kSmallCellRatio = 8;
 
 void pushSubtreeKeyRange(EnvStruct& handle, const StateStruct& state) {
-  rangesPush(handle.ranges, state.keys.subtree);
+  rangesPush(handle.m_ranges, state.m_keys.m_subtree);
 }
 
 void pushCellKeyRange(EnvStruct& handle, const StateStruct& state) {
-  if (const auto key = preCellKey(handle.keyClass, state)) rangesPush(handle.ranges, {*key, *key});
+  if (const auto key = preCellKey(handle.m_keyClass, state))
+    rangesPush(handle.m_ranges, {*key, *key});
 }
 
 bool IsAroundOnePoint(const keyBandHull& hull, const KeyBox& box) {
-  const int64_t nHalfX = hull.nHalfWidthX;
-  const int64_t nHalfY = hull.nHalfWidthY;
+  const int64_t nHalfX = hull.m_nHalfWidthX;
+  const int64_t nHalfY = hull.m_nHalfWidthY;
   if (box.Width() >= 2 * nHalfX) return false;
-  return std::any_of(hull.vPoints.begin(), hull.vPoints.end(), [&](KeyPoint point) {
+  return std::any_of(hull.m_vPoints.begin(), hull.m_vPoints.end(), [&](KeyPoint point) {
     return point.x - nHalfX < box.min.x && box.max.x < point.x + nHalfX &&
            point.y - nHalfY < box.min.y && box.max.y < point.y + nHalfY;
   });
@@ -34,52 +35,53 @@ bool IsAroundOnePoint(const keyBandHull& hull, const KeyBox& box) {
 // all of them, up to a billion where a key space has shrunk to one point.
 bool MeetsWholeSubtree(const Cell2d& cell, const keyGeometry& geometry) {
   if (const auto* pPoint = std::get_if<KeyPoint>(&geometry)) {
-    return cell.box.min == *pPoint && cell.box.max == *pPoint;
+    return cell.m_box.min == *pPoint && cell.m_box.max == *pPoint;
   }
   const auto* pHull = std::get_if<keyBandHull>(&geometry);
-  return pHull != nullptr && IsAroundOnePoint(*pHull, cell.box);
+  return pHull != nullptr && IsAroundOnePoint(*pHull, cell.m_box);
 }
 
 // The deepest cell so far that contains the object.
 struct ObjectCell {
-  int nLevel = 0;
-  std::optional<Key> key;
+  int m_nLevel = 0;
+  std::optional<Key> m_key;
 };
 
 int objectKeySearch(const KeyClass& keyClass, StateStruct& state, const keyGeometry& geometry,
                     ObjectCell& best) {
-  const Cell2d& cell = state.cell;
+  const Cell2d& cell = state.m_cell;
   if (cell2dCompareMargin(cell, geometry) != Relation::kBoxContainsGeometry) return kSuccess;
   if (MeetsWholeSubtree(cell, geometry)) {
     // The last deepest cell is followed only by its keyed ancestors.
     const int nAncestors =
-        keyClass.nDeepestLevel - std::max(cell.nLevel, keyClass.nShallowestLevel);
-    best = {keyClass.nDeepestLevel, state.keys.subtree.last - nAncestors};
+        keyClass.m_nDeepestLevel - std::max(cell.m_nLevel, keyClass.m_nShallowestLevel);
+    best = {keyClass.m_nDeepestLevel, state.m_keys.m_subtree.last - nAncestors};
     return kSuccess;
   }
-  if (cell.nLevel >= best.nLevel) best = {cell.nLevel, preCellKey(keyClass, state)};
+  if (cell.m_nLevel >= best.m_nLevel) best = {cell.m_nLevel, preCellKey(keyClass, state)};
   return visitChildren(keyClass, state, [&](StateStruct& child) {
     return objectKeySearch(keyClass, child, geometry, best);
   });
 }
 
 struct Query {
-  const keyGeometry& geometry;
-  double dBoundarySize;
+  const keyGeometry& m_geometry;
+  double m_dBoundarySize;
 };
 
 int queryKeySearch(EnvStruct& handle, StateStruct& state, const Query& query) {
-  const Cell2d& cell = state.cell;
-  const Relation eRelation = cell2dCompareMargin(cell, query.geometry);
+  const Cell2d& cell = state.m_cell;
+  const Relation eRelation = cell2dCompareMargin(cell, query.m_geometry);
   if (eRelation == Relation::kDisjoint) return kSuccess;
 
-  if (eRelation == Relation::kGeometryContainsBox || cell.nLevel >= handle.keyClass.nDeepestLevel ||
-      query.dBoundarySize > kSmallCellRatio * cell2dPerimeter(cell) ||
-      MeetsWholeSubtree(cell, query.geometry)) {
+  if (eRelation == Relation::kGeometryContainsBox ||
+      cell.m_nLevel >= handle.m_keyClass.m_nDeepestLevel ||
+      query.m_dBoundarySize > kSmallCellRatio * cell2dPerimeter(cell) ||
+      MeetsWholeSubtree(cell, query.m_geometry)) {
     pushSubtreeKeyRange(handle, state);
     return kSuccess;
   }
-  const int nResult = visitChildren(handle.keyClass, state, [&](StateStruct& child) {
+  const int nResult = visitChildren(handle.m_keyClass, state, [&](StateStruct& child) {
     return queryKeySearch(handle, child, query);
   });
   pushCellKeyRange(handle, state);
@@ -89,35 +91,35 @@ int queryKeySearch(EnvStruct& handle, StateStruct& state, const Query& query) {
 }  // namespace
 
 int keyForObject(EnvStruct& handle, const keyGeometry& geometry, Key& key) {
-  rangesInit(handle.ranges);
+  rangesInit(handle.m_ranges);
   ObjectCell best;
-  const int nResult = startSearch(handle.keyClass, [&](StateStruct& root) {
-    return objectKeySearch(handle.keyClass, root, geometry, best);
+  const int nResult = startSearch(handle.m_keyClass, [&](StateStruct& root) {
+    return objectKeySearch(handle.m_keyClass, root, geometry, best);
   });
-  if (!best.key) return kKeyNotFound;
-  key = *best.key;
-  rangesPush(handle.ranges, {key, key});
+  if (!best.m_key) return kKeyNotFound;
+  key = *best.m_key;
+  rangesPush(handle.m_ranges, {key, key});
   return nResult;
 }
 
 int keysForQuery(EnvStruct& handle, const keyGeometry& geometry) {
-  rangesInit(handle.ranges);
+  rangesInit(handle.m_ranges);
   const Query query{geometry, geometryBoundarySize(geometry)};
   const int nResult = startSearch(
-      handle.keyClass, [&](StateStruct& root) { return queryKeySearch(handle, root, query); });
-  rangesCombine(handle.ranges);
+      handle.m_keyClass, [&](StateStruct& root) { return queryKeySearch(handle, root, query); });
+  rangesCombine(handle.m_ranges);
   return nResult;
 }
 
 bool keyThisRange(const EnvStruct& handle, Key& first, Key& last) {
   Range range;
-  if (!rangesThisRange(handle.ranges, range)) return false;
+  if (!rangesThisRange(handle.m_ranges, range)) return false;
   first = range.first;
   last = range.last;
   return true;
 }
 
-bool keyAdvanceRange(EnvStruct& handle) { return rangesAdvance(handle.ranges); }
+bool keyAdvanceRange(EnvStruct& handle) { return rangesAdvance(handle.m_ranges); }
 
 bool keyThisRangeNext(EnvStruct& handle, Key& first, Key& last) {
   return keyThisRange(handle, first, last) && keyAdvanceRange(handle);
@@ -127,8 +129,8 @@ bool keyNextRange(EnvStruct& handle, Key& first, Key& last) {
   return keyAdvanceRange(handle) && keyThisRange(handle, first, last);
 }
 
-void keyResetKeys(EnvStruct& handle) { rangesStartScan(handle.ranges); }
+void keyResetKeys(EnvStruct& handle) { rangesStartScan(handle.m_ranges); }
 
-int keyRanges(const EnvStruct& handle) { return rangesCount(handle.ranges); }
+int keyRanges(const EnvStruct& handle) { return rangesCount(handle.m_ranges); }
 
 }  // namespace KeyLib

@@ -44,6 +44,8 @@ struct KeyPoint {
 constexpr bool operator==(KeyPoint a, KeyPoint b) { return a.x == b.x && a.y == b.y; }
 constexpr bool operator!=(KeyPoint a, KeyPoint b) { return !(a == b); }
 
+constexpr KeyPoint Transposed(KeyPoint point) { return {point.y, point.x}; }
+
 // A closed box.
 struct KeyBox {
   KeyPoint min;

@@ -17,14 +17,14 @@ class NearestKeyFinder {
                    int nDepthLimit)
       : m_class(keyClass),
         m_vVisited(vVisited),
-        m_nDepthLimit(std::min(nDepthLimit, keyClass.nDeepestLevel)),
+        m_nDepthLimit(std::min(nDepthLimit, keyClass.m_nDeepestLevel)),
         m_point(point),
         m_dLon(LongitudeOf(point)),
         m_dCosLat(std::cos(point.y * kRadiansPerUnit)),
         m_dSinLat(std::sin(point.y * kRadiansPerUnit)) {}
 
   int nearestKeySearch(StateStruct& root) {
-    if (!root.cell.box.Contains(m_point)) return kBadGeometry;
+    if (!root.m_cell.m_box.Contains(m_point)) return kBadGeometry;
     Candidate candidate{&root, 0, !m_vVisited.empty()};
     Consider(candidate);
     return kSuccess;
@@ -35,13 +35,13 @@ class NearestKeyFinder {
 
  private:
   struct Candidate {
-    StateStruct* pState;
-    uint64_t nDistance;
-    bool bPartlyVisited;  // when false, the visited ranges need no consulting below this cell
+    StateStruct* m_pState;
+    uint64_t m_nDistance;
+    bool m_bPartlyVisited;  // when false, the visited ranges need no consulting below this cell
   };
 
   double LongitudeOf(KeyPoint point) const {
-    return KeyPointLongitude(point.x, m_class.conversion) * kRadiansPerUnit;
+    return KeyPointLongitude(point.x, m_class.m_conversion) * kRadiansPerUnit;
   }
 
   uint64_t DistanceTo(const Cell2d& cell) const {
@@ -61,9 +61,9 @@ class NearestKeyFinder {
   }
 
   bool IsChoosable(const Candidate& candidate) const {
-    const auto key = preCellKey(m_class, *candidate.pState);
+    const auto key = preCellKey(m_class, *candidate.m_pState);
     bool bPartly = false;
-    return key && !(candidate.bPartlyVisited && IsVisited({*key, *key}, bPartly));
+    return key && !(candidate.m_bPartlyVisited && IsVisited({*key, *key}, bPartly));
   }
 
   // Whether a cell at this distance, or one inside it, can still beat the best.
@@ -73,14 +73,16 @@ class NearestKeyFinder {
   }
 
   void Consider(const Candidate& candidate) {
-    StateStruct& state = *candidate.pState;
-    const bool bBetter = candidate.nDistance < m_nBestDistance || state.cell.nLevel > m_nBestLevel;
+    StateStruct& state = *candidate.m_pState;
+    const bool bBetter =
+        candidate.m_nDistance < m_nBestDistance || state.m_cell.m_nLevel > m_nBestLevel;
     if (bBetter && IsChoosable(candidate)) {
-      m_bestKey = state.keys.own;
-      m_nBestDistance = candidate.nDistance;
-      m_nBestLevel = state.cell.nLevel;
+      m_bestKey = state.m_keys.m_own;
+      m_nBestDistance = candidate.m_nDistance;
+      m_nBestLevel = state.m_cell.m_nLevel;
     }
-    if (state.cell.nLevel < m_nDepthLimit) nearestChildSearch(state, candidate.bPartlyVisited);
+    if (state.m_cell.m_nLevel < m_nDepthLimit)
+      nearestChildSearch(state, candidate.m_bPartlyVisited);
   }
 
   void nearestChildSearch(StateStruct& parent, bool bPartlyVisited) {
@@ -90,16 +92,16 @@ class NearestKeyFinder {
     for (StateStruct& child : children) {
       child = takeChild(m_class, parent);
       bool bPartly = false;
-      if (bPartlyVisited && IsVisited(child.keys.subtree, bPartly)) continue;
+      if (bPartlyVisited && IsVisited(child.m_keys.m_subtree, bPartly)) continue;
 
-      const uint64_t nDistance = DistanceTo(child.cell);
+      const uint64_t nDistance = DistanceTo(child.m_cell);
       size_t nPlace = nCount++;
-      for (; nPlace > 0 && byDistance[nPlace - 1].nDistance > nDistance; --nPlace) {
+      for (; nPlace > 0 && byDistance[nPlace - 1].m_nDistance > nDistance; --nPlace) {
         byDistance[nPlace] = byDistance[nPlace - 1];
       }
       byDistance[nPlace] = {&child, nDistance, bPartly};
     }
-    for (size_t i = 0; i < nCount && IsPromising(byDistance[i].nDistance); ++i) {
+    for (size_t i = 0; i < nCount && IsPromising(byDistance[i].m_nDistance); ++i) {
       Consider(byDistance[i]);
     }
   }
@@ -121,8 +123,8 @@ class NearestKeyFinder {
 
 int keyNearest(const EnvStruct& handle, KeyPoint point, const std::vector<Range>& vVisited,
                int nDepthLimit, uint64_t& nDistance, Key& key) {
-  NearestKeyFinder finder(handle.keyClass, point, vVisited, nDepthLimit);
-  const int nResult = startSearch(handle.keyClass,
+  NearestKeyFinder finder(handle.m_keyClass, point, vVisited, nDepthLimit);
+  const int nResult = startSearch(handle.m_keyClass,
                                   [&](StateStruct& root) { return finder.nearestKeySearch(root); });
   if (nResult != kSuccess) return nResult;
   nDistance = finder.BestDistance();

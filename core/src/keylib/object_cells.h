@@ -13,13 +13,13 @@
 namespace KeyLib {
 
 struct keyPolyline {
-  std::vector<KeyPoint> vPoints;
+  std::vector<KeyPoint> m_vPoints;
 };
 
 // Each ring is its points, its first point again and an empty entry. Outer rings run clockwise,
 // holes counter-clockwise.
 struct keyPolygon {
-  std::vector<std::optional<KeyPoint>> vEntries;
+  std::vector<std::optional<KeyPoint>> m_vEntries;
 };
 
 // What a vertex is when it does not stand for a point of the shape.
@@ -28,10 +28,10 @@ constexpr int32_t kEndIndex = -2;       // no point at all: ends a piece or a ri
 constexpr int32_t kBoundaryIndex = -4;  // a point where a ring meets the cell's boundary
 
 struct CellVertex {
-  KeyPoint point;
-  int32_t nIndex = kCenterIndex;  // the point or entry of the shape that this is, or follows
+  KeyPoint m_point;
+  int32_t m_nIndex = kCenterIndex;  // the point or entry of the shape that this is, or follows
 
-  bool IsEnd() const { return nIndex == kEndIndex; }
+  bool IsEnd() const { return m_nIndex == kEndIndex; }
 };
 
 constexpr CellVertex kEndVertex{{}, kEndIndex};
@@ -42,7 +42,7 @@ using keyPolygonCellVertex = CellVertex;
 // Whether every vertex lies in the closed box.
 inline bool containedByBox(const std::vector<CellVertex>& vEntries, const KeyBox& box) {
   return std::all_of(vEntries.begin(), vEntries.end(), [&](const CellVertex& vertex) {
-    return vertex.IsEnd() || box.Contains(vertex.point);
+    return vertex.IsEnd() || box.Contains(vertex.m_point);
   });
 }
 
@@ -59,27 +59,29 @@ void forEachRun(const std::vector<CellVertex>& vSlots, Visit&& visit) {
 
 // The pieces of a polyline that are indexed under one cell.
 struct keyPolylineCell {
-  Key key = kNoKey;
-  KeyBox box;
-  int8_t nLevel = 0;
-  std::vector<keyPolylineCellVertex> vSlots;
+  Key m_key = kNoKey;
+  KeyBox m_box;
+  int8_t m_nLevel = 0;
+  std::vector<keyPolylineCellVertex> m_vSlots;
 };
 
 // The part of a polygon that is indexed under one cell, as closed rings.
 struct keyPolygonCell {
-  Key key = kNoKey;
-  KeyBox box;
-  size_t nRingCount = 0;
-  std::vector<keyPolygonCellVertex> vSlots;
+  Key m_key = kNoKey;
+  KeyBox m_box;
+  size_t m_nRingCount = 0;
+  std::vector<keyPolygonCellVertex> m_vSlots;
 };
 
 // The cells that a cut chose, and how far they have been read.
 template <class Cell>
 struct ObjectCells {
-  std::vector<Cell> vCells;
-  size_t nReadPosition = 0;
+  std::vector<Cell> m_vCells;
+  size_t m_nReadPosition = 0;
 
-  const Cell* Next() { return nReadPosition < vCells.size() ? &vCells[nReadPosition++] : nullptr; }
+  const Cell* Next() {
+    return m_nReadPosition < m_vCells.size() ? &m_vCells[m_nReadPosition++] : nullptr;
+  }
 };
 
 using PolylineCells = ObjectCells<keyPolylineCell>;

@@ -12,29 +12,30 @@
 namespace KeyLib {
 
 struct StateStruct {
-  Cell2d cell;
-  KeyRecord keys;
-  int nNextChild = 0;
-  KeyPoint midpoint = {};  // known from the first child on
+  Cell2d m_cell;
+  KeyRecord m_keys;
+  int m_nNextChild = 0;
+  KeyPoint m_midpoint = {};  // known from the first child on
 };
 
 // The cell's own key, which cells above the shallowest level lack.
 inline std::optional<Key> preCellKey(const KeyClass& keyClass, const StateStruct& state) {
-  if (!keyClass.HasKey(state.cell)) return std::nullopt;
-  return state.keys.own;
+  if (!keyClass.HasKey(state.m_cell)) return std::nullopt;
+  return state.m_keys.m_own;
 }
 
 // The state of the next child of a cell that has one left.
 inline StateStruct takeChild(const KeyClass& keyClass, StateStruct& parent) {
-  if (parent.nNextChild == 0) parent.midpoint = cell2dMidpoint(parent.cell);
-  const Cell2d cell = cell2dChild(keyClass.tree, parent.cell, parent.midpoint, parent.nNextChild++);
-  return {cell, postBindMethods.childKeys(keyClass, parent.keys, cell)};
+  if (parent.m_nNextChild == 0) parent.m_midpoint = cell2dMidpoint(parent.m_cell);
+  const Cell2d cell =
+      cell2dChild(keyClass.m_tree, parent.m_cell, parent.m_midpoint, parent.m_nNextChild++);
+  return {cell, postBindMethods.m_childKeys(keyClass, parent.m_keys, cell)};
 }
 
 // Runs the search on the root: kSuccess, or the code that stopped it.
 template <class Search>
 int startSearch(const KeyClass& keyClass, Search&& search) {
-  StateStruct root{keyClass.root, postBindMethods.startKeys(keyClass)};
+  StateStruct root{keyClass.m_root, postBindMethods.m_startKeys(keyClass)};
   const int nResult = search(root);
   return nResult < kFirstStopCode ? kSuccess : nResult;
 }
@@ -45,7 +46,7 @@ constexpr int kChildVisited = 1;
 // when no child is left.
 template <class Search>
 int nextChild(const KeyClass& keyClass, StateStruct& state, Search&& search) {
-  if (state.cell.nLevel >= keyClass.nDeepestLevel || state.nNextChild == kChildCount) {
+  if (state.m_cell.m_nLevel >= keyClass.m_nDeepestLevel || state.m_nNextChild == kChildCount) {
     return kSuccess;
   }
   StateStruct child = takeChild(keyClass, state);
@@ -56,8 +57,8 @@ int nextChild(const KeyClass& keyClass, StateStruct& state, Search&& search) {
 // Runs the search on all children in key order: kSuccess, or the code that stopped it.
 template <class Search>
 int visitChildren(const KeyClass& keyClass, StateStruct& state, Search&& search) {
-  state.nNextChild = 0;
-  state.keys.next = state.keys.subtree.first;
+  state.m_nNextChild = 0;
+  state.m_keys.m_next = state.m_keys.m_subtree.first;
   int nResult = kChildVisited;
   while (nResult == kChildVisited) nResult = nextChild(keyClass, state, search);
   return nResult;

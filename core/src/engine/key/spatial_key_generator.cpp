@@ -102,7 +102,7 @@ bool SpatialKeyGenerator::LayOutCoverage(float fMarginFactor) {
   if (!IsPlausibleCoverage(m_coverage) || !(fMarginFactor <= kMaxMarginFactor)) return false;
   m_conversion = {CosineOfLatitude(ReferenceLatitude(m_coverage)), m_coverage.Sw().Lat(),
                   m_coverage.Sw().Lon(), m_coverage.Ne().Lat(), m_coverage.Ne().Lon()};
-  if (m_conversion.dCosine <= 0) return false;
+  if (m_conversion.m_dCosine <= 0) return false;
   KeyLib::AdjustBoundingBox(m_keyBox, m_conversion);
 
   // Stored coordinates are relative to cell corners, which were computed in single precision.
@@ -179,7 +179,7 @@ void SpatialKeyGenerator::AppendRanges(const KeyLib::keyGeometry& geometry,
   if (!IsValid()) return;
   const KeyLib::KeyHandle pHandle = GetKeyHandle();
   if (KeyLib::keysForQuery(*pHandle, geometry) != KeyLib::kSuccess) return;
-  const std::vector<KeyLib::Range>& vFound = pHandle->ranges.vRanges;
+  const std::vector<KeyLib::Range>& vFound = pHandle->m_ranges.m_vRanges;
   vRanges.insert(vRanges.end(), vFound.begin(), vFound.end());
 }
 
@@ -240,7 +240,7 @@ bool SpatialKeyGenerator::QueryGlobalCellId(SpatialKey key, GlobalCellId& id,
       KeyLib::globalIdSearch(*m_pSharedHandle, key, tile, nLevelLimit) != KeyLib::GLOBAL_ID_FOUND) {
     return false;
   }
-  id.SetCellId(tile.nColumn, tile.nRow, tile.nLevel);
+  id.SetCellId(tile.m_nColumn, tile.m_nRow, tile.m_nLevel);
   return true;
 }
 

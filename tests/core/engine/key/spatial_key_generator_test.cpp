@@ -49,8 +49,8 @@ bool Holds(const Ranges& vRanges, SpatialKey key) {
 
 TEST(SpatialKeyGenerator, MakesTheKeySpaceSquareOnTheGround) {
   const struct {
-    BinRectangle coverage;
-    BinRectangle root;
+    BinRectangle m_coverage;
+    BinRectangle m_root;
   } cases[] = {
       {{0, 59'500'000, 2 * kDegree, 60'500'000}, {0, 59'500'000, 2 * kDegree, 60'500'000}},
       {{0, 59'500'000, 6 * kDegree, 60'500'000}, {0, 59'500'000, 6 * kDegree, 62'500'000}},
@@ -58,7 +58,7 @@ TEST(SpatialKeyGenerator, MakesTheKeySpaceSquareOnTheGround) {
       // Across the equator the larger part counts: 70 degrees / cos 30.
       {{0, -60 * kDegree, kDegree, 10 * kDegree}, {0, -60 * kDegree, 80'829'038, 10 * kDegree}},
   };
-  for (const auto& c : cases) EXPECT_EQ(CellOf(Generator(c.coverage, 0, 0), 0), c.root);
+  for (const auto& c : cases) EXPECT_EQ(CellOf(Generator(c.m_coverage, 0, 0), 0), c.m_root);
 }
 
 TEST(SpatialKeyGenerator, KeysAnObjectByTheDeepestCellThatHoldsIt) {

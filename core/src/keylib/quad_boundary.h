@@ -1,0 +1,62 @@
+// Prepares a piece of a polygon for division among four children: cuts its edges at the cell's
+// midlines and lists, in order along each midline, where a ring passes from one child to another.
+
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "keylib/polygon_piece.h"
+
+namespace KeyLib {
+
+enum class Axis { kVertical, kHorizontal };
+
+// A vertex at which a ring changes sides of a midline.
+struct BoundaryListElement {
+  KeyPoint m_point;
+  size_t m_nPosition = 0;  // among the entries of the piece
+  KeyPoint m_lower;        // the neighbour to the west or south of the line
+  KeyPoint m_higher;       // the one to the east or north
+  int m_nFromQuadrant = 0;
+  int m_nToQuadrant = 0;
+};
+
+struct QuadBoundaryList {
+  TempPolygonCell m_piece;  // none of its edges crosses a midline or has length 0
+  KeyPoint m_center;
+  std::vector<BoundaryListElement> m_vVertical;    // from south to north
+  std::vector<BoundaryListElement> m_vHorizontal;  // from west to east
+};
+
+// Returns kSuccess, or kBadGeometry for a ring that lies wholly on a midline.
+int addInternalPoints(const TempPolygonCell& piece, KeyPoint midpoint, QuadBoundaryList& list);
+
+// Fills the list of one midline from the piece and the centre. A ring that passes diagonally
+// through the centre is listed on the vertical line only. Results as above.
+int createBoundaryIntersectionList(QuadBoundaryList& list, Axis eAxis);
+
+// -1 when the edge reaches west or south of the line, else 1 when it reaches east or north of it,
+// and 0 when it lies on the line.
+int edgeBoundaryRelation(int32_t nLine, Axis eAxis, KeyPoint from, KeyPoint to);
+
+// The quadrant of an edge that crosses no midline. An edge along a midline belongs to the side that
+// has the polygon's area.
+int quadrantOfEdge(KeyPoint center, KeyPoint from, KeyPoint to);
+
+// Whether the vertex coordinate `nAt` lies on `nLine`, between those of its neighbours, and not all
+// three are on the line.
+bool includeOnBoundaryList(int nBefore, int nAt, int nAfter, int nLine);
+
+// Numbers directions counter-clockwise: 0 north, 3 west, 6 south (and no direction at all), 9 east,
+// with two sectors between each, parted by the diagonal.
+int sector(int nDx, int nDy);
+// Negative when, turning counter-clockwise from north, `a` comes before `b`; 0 for one direction.
+int compareVertexAngle(KeyPoint origin, KeyPoint a, KeyPoint b);
+
+// The order along the vertical and the horizontal midline. Passages through the same point are in
+// the order in which they would lie if pulled apart; 0 when even that cannot tell them apart.
+int compareVertexY(const BoundaryListElement& a, const BoundaryListElement& b);
+int compareVertexX(const BoundaryListElement& a, const BoundaryListElement& b);
+
+}  // namespace KeyLib
