@@ -52,7 +52,8 @@ TEST(RawAdminString, GivesTheTextsOfATokenBySide) {
 
 TEST(RawAdminString, GivesNamesByLanguage) {
   Helper::NamesBySide names;
-  ASSERT_TRUE(Helper::GetPartPage("%L4=7,a:b:eng%L4=5,c:eng%L4-=5,d:fre", "%L4", ",", names, false));
+  ASSERT_TRUE(
+      Helper::GetPartPage("%L4=7,a:b:eng%L4=5,c:eng%L4-=5,d:fre", "%L4", ",", names, false));
   EXPECT_EQ(names, (Helper::NamesBySide{{"&", {{"eng", {"a:b", "c"}}}}, {"-", {{"fre", {"d"}}}}}));
   EXPECT_FALSE(Helper::GetPartPage("%L4=5,C:ENG", "", ",", names, true));
   EXPECT_FALSE(Helper::GetPartPage("%L4=5,C:ENG%L4=1,D", "%L4", ",", names, true));
@@ -90,7 +91,8 @@ TEST(RawAdminString, GivesAnAdminForEachSideThatIsComplete) {
   }
 
   std::vector<Admin> vAdmins;
-  Helper::ParseRawAdminInfo("%IC=3,USA%L2=6,CA:ENG%L4=1,A", vAdmins, false, "%IC", "%L2", "%L4", "");
+  Helper::ParseRawAdminInfo("%IC=3,USA%L2=6,CA:ENG%L4=1,A", vAdmins, false, "%IC", "%L2", "%L4",
+                            "");
   EXPECT_EQ(TextsOf(vAdmins), Texts{"USA!A!CA:ENG!"});
 }
 

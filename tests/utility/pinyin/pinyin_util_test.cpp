@@ -42,8 +42,8 @@ TEST_F(Pinyin, GivesTheHomophoneKeysThatTheFileHas) {
 
 TEST_F(Pinyin, AppendsAsciiInitialsAndReplacesForOthers) {
   const std::pair<std::string, Letters> cases[] = {
-      {"中", {'z'}},          {"乐", {'l', 'y'}}, {"b", {'?', 'b'}}, {"9", {'?', '9', 'j'}},
-      {" ", {'?', ' '}},      {"-", {}},          {"é", {}},         {"国", {}}};
+      {"中", {'z'}},     {"乐", {'l', 'y'}}, {"b", {'?', 'b'}}, {"9", {'?', '9', 'j'}},
+      {" ", {'?', ' '}}, {"-", {}},          {"é", {}},         {"国", {}}};
   for (const auto& [strCharacter, vExpected] : cases) {
     Letters vInitials = {'?'}, vInPlace = {'?'};
     m_pinyin.getFirstChars(strCharacter, vInitials);

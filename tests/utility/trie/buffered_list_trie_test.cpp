@@ -33,7 +33,8 @@ TEST(BufferedListTrie, ReadsAnImageUntilItIsClosed) {
 }
 
 TEST(BufferedListTrie, RefusesAnImpossibleHead) {
-  const test::Bytes images[] = {{}, test::Bytes(7), With(0, 5), With(4, 33), With(6, 0), With(6, 17)};
+  const test::Bytes images[] = {{},          test::Bytes(7), With(0, 5),
+                                With(4, 33), With(6, 0),     With(6, 17)};
   for (const test::Bytes& image : images) {
     BufferedListTrie trie;
     EXPECT_FALSE(trie.Open(test::ToPiece(image)));

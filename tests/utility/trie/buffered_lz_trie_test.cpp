@@ -71,12 +71,12 @@ TEST(BufferedLzTrie, ReturnsFromNestedRuns) {
 }
 
 TEST(BufferedLzTrie, CountsSkippedSubtreesAgainstARun) {
-  const std::vector<P> vSequence = {
-      // 1: a, with the children bc, bd and ef
-      P::Inner('a').WithSibling(6, 3), P::Inner('b').WithSibling(3, 2),
-      P::Leaf('c').WithSibling(1, 1), P::Leaf('d'), P::Inner('e'), P::Leaf('f'),
-      // 7: x, with a copy of them up to the e
-      P::Inner('x'), P::Reference(2, 4), P::Leaf('z')};
+  const std::vector<P> vSequence = {// 1: a, with the children bc, bd and ef
+                                    P::Inner('a').WithSibling(6, 3),
+                                    P::Inner('b').WithSibling(3, 2), P::Leaf('c').WithSibling(1, 1),
+                                    P::Leaf('d'), P::Inner('e'), P::Leaf('f'),
+                                    // 7: x, with a copy of them up to the e
+                                    P::Inner('x'), P::Reference(2, 4), P::Leaf('z')};
   EXPECT_EQ(WordsOf(Open(test::WriteLzTrieSequence(vSequence, 6))),
             (Texts{"abc", "abd", "aef", "xbc", "xbd", "xez"}));
 }

@@ -77,8 +77,15 @@ TEST(PrefixTrie, BuildPrefixCutsOffHeavySubtrees) {
 }
 
 TEST(PrefixTrie, BuildPrefixExGathersLightSubtrees) {
-  const PrefixTrie trie = MakeTrie(
-      {{"a", 2}, {"bx", 3}, {"c", 1}, {"d", 1}, {"da", 2}, {"db", 2}, {"dc", 1}, {"e", 9}, {"f", 1}});
+  const PrefixTrie trie = MakeTrie({{"a", 2},
+                                    {"bx", 3},
+                                    {"c", 1},
+                                    {"d", 1},
+                                    {"da", 2},
+                                    {"db", 2},
+                                    {"dc", 1},
+                                    {"e", 9},
+                                    {"f", 1}});
   PrefixTrie prefixes = MakeTrie({{"old", 1}});
   ASSERT_TRUE(trie.BuildPrefixEx(prefixes, 5));
   EXPECT_EQ(WordsOf(prefixes), (Words{"b", "c", "db", "dc", "e", "f"}));

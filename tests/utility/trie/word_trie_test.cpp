@@ -97,13 +97,10 @@ TEST_P(WordTrie, AgreesWithASortedSet) {
 TEST_P(WordTrie, MatchesNearMisses) {
   const std::unique_ptr<BaseTrie> pTrie = MakeTrie(GetParam(), {"ab", "abd", "abe", "c", "ex"});
   const std::pair<std::string, Ids> cases[] = {
-      {"aa", {1, 2, 3}},  // the last character falls before a sibling: all below that
-      {"d", {5}},
-      {"abz", {1}},  // off the trie: the last word on the way
-      {"abdx", {2}},
-      {"bx", {4}},  // which may be the greater sibling at which the walk stopped
-      {"dx", {}},
-      {"z", {}},
+      {"aa", {1, 2, 3}},                // the last character falls before a sibling: all below that
+      {"d", {5}},        {"abz", {1}},  // off the trie: the last word on the way
+      {"abdx", {2}},     {"bx", {4}},  // which may be the greater sibling at which the walk stopped
+      {"dx", {}},        {"z", {}},
   };
   for (const auto& [strText, vIds] : cases) EXPECT_EQ(Matches(*pTrie, strText), vIds) << strText;
 }
