@@ -1,0 +1,27 @@
+// The steps that the text forms of most values share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/base/types.h"
+
+class OutputStream;
+
+// The argument of FromKiv as a text; empty for null.
+inline std::string_view KivText(const BYTE* pText, uint32_t nLength) {
+  return pText ? std::string_view(reinterpret_cast<const char*>(pText), nLength) : "";
+}
+
+// The result of ToKiv: whether there is a stream and it took the text.
+bool WriteKivText(OutputStream* pOut, const std::string& strText);
+bool WriteEscapedKivText(OutputStream* pOut, std::string strText);
+
+// What the getters of optional texts give: null when empty.
+inline const char* TextOrNull(const std::string& strText) {
+  return strText.empty() ? nullptr : strText.c_str();
+}
+
+// The way back from such a getter.
+inline const char* TextOrEmpty(const char* szText) { return szText ? szText : ""; }
