@@ -1,0 +1,79 @@
+// Lends the readers of a dataset to concurrent callers. A service first gets the readers that are
+// reserved for it, then those of a pool that all services share, up to its own maximum.
+//
+// The data can only be replaced behind the update gate, which one updater holds at a time: while it
+// is closed nothing is lent, and whoever closes it waits until every reader is back.
+//
+// The readers belong to the dataset. All members are thread-safe.
+#pragma once
+
+#include <boost/thread/condition_variable.hpp>
+#include <boost/thread/mutex.hpp>
+#include <map>
+#include <vector>
+
+#include "quilo/service/service_context.h"
+
+class VeskDataset;
+class VeskReader;
+
+namespace quilo {
+
+class ServiceConfigManager;
+
+class ReaderPool {
+ public:
+  // Starts to lend from a dataset, and creates the reserved readers. No reader may be on loan.
+  void Attach(VeskDataset& dataset, const ServiceConfigManager& config);
+  // Lends nothing from now on. No reader may be on loan.
+  void Detach();
+
+  // Waits for a reader. Null when waiting is of no use: there is no data, or the quotas leave the
+  // service no reader at all.
+  VeskReader* GetVeskReader(int nServiceId);
+  // Takes the id that the reader was lent to. Null is ignored.
+  void ReleaseVeskReader(int nServiceId, VeskReader* pReader);
+
+  // Closes the gate and destroys all readers once they are back. The caller must hold none.
+  void BeginUpdate();
+  void EndUpdate();
+
+  // Destroys the idle readers with their caches, and replaces those that are reserved.
+  void FreeIdleReaders();
+  // The same once every reader is idle.
+  void FreeAllReaders();
+
+ private:
+  using Lock = boost::unique_lock<boost::mutex>;
+
+  // The caller of these holds the mutex.
+  void Wait(Lock& lock);
+  void WakeWaiters();
+  void CloseGate(Lock& lock);
+  void OpenGate();
+  bool IsAllContextEmpty() const;
+  bool CanEverServe(const ServiceContext& context) const;
+  bool IsPoolExhausted() const { return m_vFreeReaders.empty() && m_nCreated >= m_nLimit; }
+  VeskReader* GetReaderFromPool();
+  void ReleaseReaderToPool(VeskReader* pReader) { m_vFreeReaders.push_back(pReader); }
+  void ClearReaderPool();
+  int Reserve(ServiceContext& context, int nReaders);
+  int DestroyIdleReaders(ServiceContext& context);
+  void RenewIdleReaders();
+
+  boost::mutex m_mutex;
+  // Borrowers and updaters wait here, and look afresh at everything when they wake.
+  boost::condition_variable m_changed;
+  int m_nWaiting = 0;
+  bool m_bUpdating = false;
+
+  VeskDataset* m_pDataset = nullptr;
+  std::map<int, ServiceContext> m_mapContexts;  // by service id
+
+  // The shared pool. The reader that came back last has the warmest caches, and goes out first.
+  int m_nLimit = 0;
+  int m_nCreated = 0;
+  std::vector<VeskReader*> m_vFreeReaders;
+};
+
+}  // namespace quilo
