@@ -28,8 +28,9 @@ bool GroupDecoder::FromBitsSeq(int nCount, const BYTE* pData, size_t nBitOffset,
   BitCursor in = CodeCursor(pData, nBitOffset, pEnd);
   while (nDecoded < nCount) {
     GroupLookupTableRow row = kCatchAllGroupRow;
+    const bool bNearEnd = in.BitsLeft() < kMaxHuffmanCodeBits;
     m_rows.ReadOrCatchAll(in, row);
-    if (!in.Ok()) break;
+    if (!in.Ok() && bNearEnd) break;
     if (!IsGroup(row)) {
       nBits = 0;
       return false;
