@@ -1,0 +1,217 @@
+#include "utility/enum_trie/enum_trie_searcher.h"
+
+#include <algorithm>
+#include <climits>
+#include <numeric>
+
+#include "trie_navigator.h"
+
+namespace {
+
+// The moves that the lookups are made of.
+template <class Trie>
+class TrieWalk : public TrieNavigator<Trie> {
+ public:
+  using Node = typename TrieNavigator<Trie>::Node;
+  using TrieNavigator<Trie>::ToChild;
+  using TrieNavigator<Trie>::ToSibling;
+
+  explicit TrieWalk(const Trie& trie)
+      : TrieNavigator<Trie>(trie), m_nStringCount(trie.GetStringCount()) {}
+
+  bool Descend(Node& node, char cSymbol) {
+    const auto nSymbol = static_cast<uint8_t>(cSymbol);
+    if (!ToChild(node)) return false;
+    while (node.entry.nSymbol < nSymbol) {
+      if (!ToSibling(node)) return false;
+    }
+    return node.entry.nSymbol == nSymbol;
+  }
+
+  bool Descend(Node& node, std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [&](char c) { return Descend(node, c); });
+  }
+
+  // Moves to the child whose subtree holds the id.
+  bool DescendTowards(Node& node, uint32_t nId) {
+    if (!ToChild(node)) return false;
+    while (nId > node.nIdsBefore + node.StoredWordCount() && ToSibling(node)) {
+    }
+    return true;
+  }
+
+  // The id of the first string that ends at the node or below it.
+  int FirstId(const Node& node) const {
+    return node.nIdsBefore < m_nStringCount ? static_cast<int>(node.nIdsBefore + 1) : kNoStringId;
+  }
+
+  IdRange RangeOf(const Node& node) {
+    const uint32_t nLastId = std::min(LastId(node), m_nStringCount);
+    if (nLastId <= node.nIdsBefore) return {};
+    return {node.nIdsBefore + 1, nLastId - node.nIdsBefore};
+  }
+
+  // Appends the first strings that end at the node or below it; `strText` is the way there.
+  void List(Node node, std::string strText, uint32_t nCount, std::vector<std::string>& vStrings) {
+    std::vector<Node> vAncestors;
+    while (nCount > 0) {
+      if (node.entry.bEndOfWord) {
+        vStrings.push_back(strText);
+        --nCount;
+      }
+      vAncestors.push_back(node);
+      if (ToChild(node)) {
+        strText += static_cast<char>(node.entry.nSymbol);
+        continue;
+      }
+      vAncestors.pop_back();
+      while (!vAncestors.empty() && !ToSibling(node)) {
+        node = vAncestors.back();
+        vAncestors.pop_back();
+        strText.pop_back();
+      }
+      if (vAncestors.empty()) return;
+      strText.back() = static_cast<char>(node.entry.nSymbol);
+    }
+  }
+
+ private:
+  // A last child keeps no count, so its last string has to be looked up.
+  uint32_t LastId(Node node) {
+    if (ToSibling(node)) return node.nIdsBefore;
+    while (ToChild(node)) {
+      while (ToSibling(node)) {
+      }
+    }
+    return node.nIdsBefore + node.entry.bEndOfWord;
+  }
+
+  uint32_t m_nStringCount;
+};
+
+// Upper-cases one byte of UTF-8 text. A trie offers its strings byte by byte, in no whole form
+// that could be upper-cased.
+uint8_t FoldCase(uint8_t nPrevious, uint8_t nByte) {
+  constexpr uint8_t kLatin1Lead = 0xC3;
+  constexpr uint8_t kDivisionSign = 0xB7;
+  constexpr uint8_t kSmallYWithDiaeresis = 0xBF;
+  constexpr uint8_t kLowerCaseBit = 0x20;
+  const bool bFolds = nPrevious == kLatin1Lead
+                          ? nByte != kDivisionSign && nByte != kSmallYWithDiaeresis
+                          : nByte >= 'a' && nByte <= 'z';
+  return bFolds ? nByte & ~kLowerCaseBit : nByte;
+}
+
+void AppendIds(IdRange range, std::vector<uint32_t>& vIds) {
+  // The ranges of a damaged image could repeat ids without bound.
+  if (!vIds.empty() && range.nFirst <= vIds.back()) return;
+  vIds.resize(vIds.size() + range.nCount);
+  std::iota(vIds.end() - range.nCount, vIds.end(), range.nFirst);
+}
+
+}  // namespace
+
+template <class Trie>
+int BasicEnumTrieSearcher<Trie>::GetIdFromString(std::string_view text) const {
+  TrieWalk<Trie> walk(m_trie);
+  typename TrieWalk<Trie>::Node node;
+  return walk.Descend(node, text) && node.entry.bEndOfWord ? walk.FirstId(node) : kNoStringId;
+}
+
+template <class Trie>
+std::string BasicEnumTrieSearcher<Trie>::GetStringFromId(uint32_t nId) const {
+  if (nId == 0 || nId > m_trie.GetStringCount()) return {};
+  TrieWalk<Trie> walk(m_trie);
+  typename TrieWalk<Trie>::Node node;
+  std::string strText;
+  while (walk.DescendTowards(node, nId)) {
+    strText += static_cast<char>(node.entry.nSymbol);
+    if (node.entry.bEndOfWord && node.nIdsBefore + 1 == nId) return strText;
+  }
+  return {};
+}
+
+template <class Trie>
+void BasicEnumTrieSearcher<Trie>::Prefix(std::string_view prefix,
+                                         std::vector<std::string>& vStrings) const {
+  PrefixN(prefix, INT_MAX, vStrings);
+}
+
+template <class Trie>
+void BasicEnumTrieSearcher<Trie>::PrefixN(std::string_view prefix, int nMaxCount,
+                                          std::vector<std::string>& vStrings) const {
+  TrieWalk<Trie> walk(m_trie);
+  typename TrieWalk<Trie>::Node node;
+  if (nMaxCount <= 0 || !walk.Descend(node, prefix)) return;
+  const uint32_t nCount = std::min<uint32_t>(walk.RangeOf(node).nCount, nMaxCount);
+  walk.List(node, std::string(prefix), nCount, vStrings);
+}
+
+template <class Trie>
+IdRange BasicEnumTrieSearcher<Trie>::GetPrefixIdRange(std::string_view prefix) const {
+  TrieWalk<Trie> walk(m_trie);
+  typename TrieWalk<Trie>::Node node;
+  return walk.Descend(node, prefix) ? walk.RangeOf(node) : IdRange();
+}
+
+template <class Trie>
+int BasicEnumTrieSearcher<Trie>::FindSmallID(std::string_view prefix) const {
+  const IdRange range = GetPrefixIdRange(prefix);
+  return range.nCount == 0 ? kNoStringId : static_cast<int>(range.nFirst);
+}
+
+template <class Trie>
+StoredPrefix BasicEnumTrieSearcher<Trie>::GetLongestPrefix(std::string_view text) const {
+  TrieWalk<Trie> walk(m_trie);
+  typename TrieWalk<Trie>::Node node;
+  StoredPrefix longest;
+  for (size_t i = 0; i < text.size() && walk.Descend(node, text[i]); ++i) {
+    const int nId = walk.FirstId(node);
+    if (node.entry.bEndOfWord && nId != kNoStringId) longest = {nId, i + 1};
+  }
+  return longest;
+}
+
+template class BasicEnumTrieSearcher<BinEnumTrie>;
+template class BasicEnumTrieSearcher<BinEnumLzTrie>;
+
+uint32_t EnumTrieSearcher::GetCasePrefixIDs(std::string_view prefix,
+                                            std::vector<uint32_t>& vIds) const {
+  vIds.clear();
+  if (prefix.empty()) {
+    AppendIds({1, m_trie.GetStringCount()}, vIds);
+  } else {
+    GetCasePrefixIDsStack(prefix, vIds);
+  }
+  return static_cast<uint32_t>(vIds.size());
+}
+
+void EnumTrieSearcher::GetCasePrefixIDsStack(std::string_view prefix,
+                                             std::vector<uint32_t>& vIds) const {
+  using Walk = TrieWalk<BinEnumTrie>;
+  struct State {
+    Walk::Node node;
+    size_t nKeyPosition = 0;
+  };
+  Walk walk(m_trie);
+  State first;
+  if (!walk.ToChild(first.node)) return;
+
+  std::vector<State> vPending;
+  vPending.reserve(prefix.size() + 1);
+  vPending.push_back(first);
+  while (!vPending.empty()) {
+    auto [node, nKeyPosition] = vPending.back();
+    if (!walk.ToSibling(vPending.back().node)) vPending.pop_back();
+
+    const uint8_t nPrevious = nKeyPosition == 0 ? 0 : prefix[nKeyPosition - 1];
+    if (FoldCase(nPrevious, node.entry.nSymbol) != FoldCase(nPrevious, prefix[nKeyPosition])) {
+      continue;
+    }
+    if (nKeyPosition + 1 == prefix.size()) {
+      AppendIds(walk.RangeOf(node), vIds);
+    } else if (walk.ToChild(node)) {
+      vPending.push_back({node, nKeyPosition + 1});
+    }
+  }
+}
