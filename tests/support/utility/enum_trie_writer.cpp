@@ -4,11 +4,11 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "common/bits/bit_fields.h"
 #include "support/common/bit_writer.h"
 #include "utility/enum_trie/bin_enum_trie.h"
 #include "utility/enum_trie/enum_trie.h"
 #include "utility/enum_trie/multi_lz_trie.h"
-#include "common/bits/bit_fields.h"
 
 namespace test {
 namespace {

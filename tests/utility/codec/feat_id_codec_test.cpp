@@ -26,8 +26,8 @@ TEST(FeatIndexMapping, PredictsWithWrappingDifferenceAndSaturation) {
     FeatureId reference;
     uint32_t nPredicted;
   } cases[] = {
-      {2.5f, {1, 103}, 1007},         {2.5f, {7, 103}, 103},    {2.5f, {1, 99}, UINT32_MAX},
-      {0.5f, {1, 98}, 2147484647},    {0.7f, {1, 110}, 1006},   {-20.f, {1, 200}, 0},
+      {2.5f, {1, 103}, 1007},           {2.5f, {7, 103}, 103},   {2.5f, {1, 99}, UINT32_MAX},
+      {0.5f, {1, 98}, 2147484647},      {0.7f, {1, 110}, 1006},  {-20.f, {1, 200}, 0},
       {INFINITY, {1, 101}, UINT32_MAX}, {INFINITY, {1, 100}, 0}, {NAN, {1, 101}, 0},
   };
   for (const auto& c : cases) {

@@ -141,8 +141,8 @@ TYPED_TEST(EnumTries, StayWithinDamagedImages) {
 }
 
 TEST(EnumTrieSearcher, FindsPrefixesInAnyLetterCase) {
-  const Bytes image = EnumTrieImage({"", "AB", "AC", "Ab", "QUÉBEC", "Quebec", "Québec", "aBc", "b",
-                                     "x×", "x÷", "中"});
+  const Bytes image = EnumTrieImage(
+      {"", "AB", "AC", "Ab", "QUÉBEC", "Quebec", "Québec", "aBc", "b", "x×", "x÷", "中"});
   BinEnumTrie trie;
   ASSERT_EQ(trie.Init(image.data(), image.size()), 1);
   const std::pair<const char*, std::vector<uint32_t>> cases[] = {
@@ -172,19 +172,21 @@ TEST(EnumTrieSearcher, MeetsNoEntryTwiceWhenChildAndSiblingCoincide) {
 EnumEntry Inner(uint8_t nSymbol, uint32_t nAddress = 0, uint32_t nDescendants = 0) {
   return {nAddress, nDescendants, nSymbol, true, false};
 }
-EnumEntry Leaf(uint8_t nSymbol, uint32_t nAddress = 0) { return {nAddress, 0, nSymbol, false, true}; }
+EnumEntry Leaf(uint8_t nSymbol, uint32_t nAddress = 0) {
+  return {nAddress, 0, nSymbol, false, true};
+}
 EnumEntry OneWay(uint32_t nTarget) { return {nTarget}; }
 EnumEntry TwoWay(uint32_t nTarget, uint8_t nLength) { return {nTarget, 0, nLength}; }
 
 TEST(BinEnumLzTrie, ReadsAHandMadeImage) {
-  const Bytes image = {2,   0, 0, 0,    4, 0, 0,    0,  // strings and positions
-                       3,                               // the index: 3, 0, 2, 1 in three bits each
-                       0x83, 0x02,                      //
-                       7,   0, 0, 0,    0,              // the entry size
-                       'B', 0, 0, 0x80, 0, 0, 0xEE,     //
-                       1,   1, 0, 0x00, 0, 0, 0xEE,     // stands for position 1
-                       'C', 0, 0, 0x40, 0, 0, 0xEE,     //
-                       'A', 2, 0, 0x40, 1, 0, 0xEE};
+  const Bytes image = {2,    0,    0, 0,    4, 0, 0,    0,  // strings and positions
+                       3,                                // the index: 3, 0, 2, 1 in three bits each
+                       0x83, 0x02,                       //
+                       7,    0,    0, 0,    0,           // the entry size
+                       'B',  0,    0, 0x80, 0, 0, 0xEE,  //
+                       1,    1,    0, 0x00, 0, 0, 0xEE,  // stands for position 1
+                       'C',  0,    0, 0x40, 0, 0, 0xEE,  //
+                       'A',  2,    0, 0x40, 1, 0, 0xEE};
   BinEnumLzTrie trie;
   ASSERT_EQ(trie.Init(image.data(), image.size()), 1);
   ExpectHolds(EnumLzTrieSearcher(trie), {"AB", "CB"});

@@ -36,9 +36,10 @@ TEST(EnumTrie, WritesEntriesInPreorder) {
 TEST(EnumTrie, SumsValuesAlongTheirStrings) {
   EnumTrie trie;
   ASSERT_TRUE(trie.Build(std::map<std::string, int>{{"A", 1}, {"AB", 10}, {"AC", 100}}));
-  EXPECT_THAT(trie.GetTrieEntries(), ::testing::ElementsAre(EnumTrieEntry('A', 0, true, true, 111),
-                                                            EnumTrieEntry('B', 1, true, false, 10),
-                                                            EnumTrieEntry('C', 0, true, false, 100)));
+  EXPECT_THAT(trie.GetTrieEntries(),
+              ::testing::ElementsAre(EnumTrieEntry('A', 0, true, true, 111),
+                                     EnumTrieEntry('B', 1, true, false, 10),
+                                     EnumTrieEntry('C', 0, true, false, 100)));
 }
 
 TEST(EnumTrie, RefusesWhatItsFieldsCannotHold) {
@@ -54,10 +55,10 @@ TEST(EnumTrie, RefusesWhatItsFieldsCannotHold) {
 }
 
 TEST(TrieEntry, OrdersAndHashes) {
-  const EnumTrieEntry ascending[] = {
-      {'z', 9, false, false, 0}, {'!', 5, true, true, 0},  {'a', -1, true, true, 0},
-      {'a', 0, false, true, 9},  {'a', 0, true, false, 9}, {'a', 0, true, true, 0},
-      {'a', 0, true, true, 1},   {0xC3, 0, true, true, 0}};
+  const EnumTrieEntry ascending[] = {{'z', 9, false, false, 0}, {'!', 5, true, true, 0},
+                                     {'a', -1, true, true, 0},  {'a', 0, false, true, 9},
+                                     {'a', 0, true, false, 9},  {'a', 0, true, true, 0},
+                                     {'a', 0, true, true, 1},   {0xC3, 0, true, true, 0}};
   for (const EnumTrieEntry& a : ascending) {
     EXPECT_LT(EnumTrieEntry::GetSmallestEntry(), a);
     EXPECT_GT(TrieEntry(a).CompareTo(TrieEntry::GetSmallestEntry()), 0);

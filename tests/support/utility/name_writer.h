@@ -1,0 +1,38 @@
+// Codes names for NameToolkit::Decoder. Made from all the names that will be written, it gives the
+// parameter block for the common data and the codes for the records:
+//
+//   const NameWriter names({"Blue Door Cafe", "Cafe"});
+//   common.Append(names.Block());
+//   names.Write(record, "Cafe");
+//
+// Names are cut into words at blanks.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/utility/code_writers.h"
+
+namespace test {
+
+class NameWriter {
+ public:
+  // The literal words are left out of the dictionary and spelled out in the records.
+  explicit NameWriter(const std::vector<std::string>& vNames,
+                      const std::set<std::string>& literalWords = {});
+
+  const Bytes& Block() const { return m_block; }
+  BitWriter& Write(BitWriter& out, const std::string& strName) const;
+
+ private:
+  int32_t KeyOf(const std::string& strWord) const;
+  std::vector<int32_t> AllKeys(const std::vector<std::string>& vNames) const;
+
+  std::set<std::string> m_dictionary;
+  std::map<std::string, int32_t> m_keyOfWord;
+  GroupWriter m_keys;
+  Bytes m_block;
+};
+
+}  // namespace test
