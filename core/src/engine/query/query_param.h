@@ -10,6 +10,7 @@
 #include "common/geometry/bin_band_hull.h"
 #include "common/geometry/bin_point.h"
 #include "common/geometry/bin_rectangle.h"
+#include "engine/file/attribute_key.h"
 #include "engine/file/feat_type.h"
 #include "engine/query/nn_search_param.h"
 
@@ -47,7 +48,7 @@ struct QueryParam {
                               const NNSearchParam& near, const QueryFilter& filter);
 
   // Keeps only the features whose attribute matches the pattern; a null pattern changes nothing.
-  // An attribute that the type lacks gives 1, which is a success, and no filter.
+  // An attribute that the type lacks gives VESK_NO_ATTRIBUTE, which is a success, and no filter.
   VESK_RESULT_CODE SetAttrSearchParam(VeskReaderImpl& reader, const char* szAttrName,
                                       const char* szPattern);
 
@@ -63,7 +64,7 @@ struct QueryParam {
   NNSearchParam m_near;
   BinPoint m_containedPoint;
 
-  int m_nAttrKey = -1;
+  int m_nAttrKey = kNoAttribute;
   std::string m_strPattern;
   std::vector<std::string> m_vTags;  // Empty for every region.
 

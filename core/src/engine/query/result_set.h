@@ -22,6 +22,7 @@
 
 class BinGeometryList;
 class SearchResult;
+class SpatialSearcher;
 class VeskReaderImpl;
 struct BinGeometry;
 
@@ -66,8 +67,10 @@ class ResultSet {
 
  private:
   bool NextFeatSet();
+  void BorrowIterator(unsigned nGeometryType);
+  const SpatialSearcher* CurrentSearcher() const;
   bool FillGeometry(BinGeometry& geometry, bool bProject);
-  int ClipCurrentLine(const BinRectangle& box, bool bProject);
+  void ClipCurrentLine(const BinRectangle& box, bool bProject);
 
   // Null unless the current feature set is walked by an iterator of this class.
   template <class Iterator>
