@@ -59,7 +59,9 @@ class IteratorPolygon final : public IIteratorContainable {
   // The reader's value; null when it cannot be read or its boundary misses the box.
   const AttrPolygon* GetPolygon(const FeatureId& id);
   const AttrPolygon* GetPolygon(const FeatureId& id, const BinRectangle& box);
-  const AttrPolygon* GetPolygonInQueryBox(const FeatureId& id) { return GetPolygon(id, m_queryBox); }
+  const AttrPolygon* GetPolygonInQueryBox(const FeatureId& id) {
+    return GetPolygon(id, m_queryBox);
+  }
   const AttrPolygon* DecodeIfInBox(const FeatureId& id, const BinRectangle& box) const;
   const AttrPolygon* Remember(const FeatureId& id, const AttrPolygon* pPolygon);
   void ForgetPolygon() { m_pCachedPolygon = nullptr; }
