@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "support/utility/word_trie_writer.h"
 #include "utility/name_toolkit/decoder.h"
 
 namespace test {
@@ -15,60 +14,38 @@ std::vector<std::string> WordsOf(const std::string& strName) {
   return vWords;
 }
 
-std::set<std::string> DictionaryOf(const std::vector<std::string>& vNames,
-                                   const std::set<std::string>& literalWords) {
-  std::set<std::string> dictionary;
+std::vector<std::string> AllWords(const std::vector<std::string>& vNames) {
+  std::vector<std::string> vWords;
   for (const std::string& strName : vNames) {
-    for (const std::string& strWord : WordsOf(strName)) {
-      if (!strWord.empty() && literalWords.count(strWord) == 0) dictionary.insert(strWord);
-    }
+    for (std::string& strWord : WordsOf(strName)) vWords.push_back(std::move(strWord));
   }
-  return dictionary;
-}
-
-std::map<std::string, int32_t> NumberWords(const std::set<std::string>& dictionary) {
-  std::map<std::string, int32_t> keys;
-  for (const std::string& strWord : dictionary) keys.emplace(strWord, keys.size());
-  return keys;
+  return vWords;
 }
 
 }  // namespace
 
 NameWriter::NameWriter(const std::vector<std::string>& vNames,
                        const std::set<std::string>& literalWords)
-    : m_dictionary(DictionaryOf(vNames, literalWords)),
-      m_keyOfWord(NumberWords(m_dictionary)),
-      m_keys(AllKeys(vNames)) {
+    : m_words(AllWords(vNames), literalWords,
+              std::vector<int32_t>(vNames.size(), NameToolkit::Decoder::kEndKey)) {
   uint64_t nMaxCodeBits = 0;
   for (const std::string& strName : vNames) {
     BitWriter code;
     nMaxCodeBits = std::max(nMaxCodeBits, Write(code, strName).BitCount());
   }
-  const Bytes trie = WriteLzTrie(m_dictionary);
+  const Bytes trie = m_words.Trie();
+  const Bytes& keyTable = m_words.Keys().Table();
   BitWriter block;
-  block.U32(nMaxCodeBits).U32(trie.size()).U32(m_keys.Table().size());
-  m_block = block.Append(trie).Append(m_keys.Table()).Data();
-}
-
-int32_t NameWriter::KeyOf(const std::string& strWord) const {
-  const auto it = m_keyOfWord.find(strWord);
-  return it == m_keyOfWord.end() ? static_cast<int32_t>(m_keyOfWord.size()) : it->second;
-}
-
-std::vector<int32_t> NameWriter::AllKeys(const std::vector<std::string>& vNames) const {
-  std::vector<int32_t> vKeys(vNames.size(), NameToolkit::Decoder::kEndKey);
-  for (const std::string& strName : vNames) {
-    for (const std::string& strWord : WordsOf(strName)) vKeys.push_back(KeyOf(strWord));
-  }
-  return vKeys;
+  block.U32(nMaxCodeBits).U32(trie.size()).U32(keyTable.size());
+  m_block = block.Append(trie).Append(keyTable).Data();
 }
 
 BitWriter& NameWriter::Write(BitWriter& out, const std::string& strName) const {
   for (const std::string& strWord : WordsOf(strName)) {
-    m_keys.Write(out, KeyOf(strWord));
-    if (m_dictionary.count(strWord) == 0) WriteVString(out, strWord);
+    m_words.Keys().Write(out, m_words.KeyOf(strWord));
+    if (m_words.IsLiteral(strWord)) WriteVString(out, strWord);
   }
-  return m_keys.Write(out, NameToolkit::Decoder::kEndKey);
+  return m_words.Keys().Write(out, NameToolkit::Decoder::kEndKey);
 }
 
 }  // namespace test

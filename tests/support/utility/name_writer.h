@@ -8,11 +8,7 @@
 // Names are cut into words at blanks.
 #pragma once
 
-#include <set>
-#include <string>
-#include <vector>
-
-#include "support/utility/code_writers.h"
+#include "support/utility/dictionary_writer.h"
 
 namespace test {
 
@@ -26,12 +22,7 @@ class NameWriter {
   BitWriter& Write(BitWriter& out, const std::string& strName) const;
 
  private:
-  int32_t KeyOf(const std::string& strWord) const;
-  std::vector<int32_t> AllKeys(const std::vector<std::string>& vNames) const;
-
-  std::set<std::string> m_dictionary;
-  std::map<std::string, int32_t> m_keyOfWord;
-  GroupWriter m_keys;
+  DictionaryWriter m_words;
   Bytes m_block;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "support/utility/word_trie_writer.h"
-
 namespace test {
 namespace {
 
@@ -28,15 +26,13 @@ struct CutName {
   std::vector<std::string> vWords;
 };
 
-std::vector<std::string> DictionaryOf(const std::vector<std::string>& vNames,
-                                      const std::set<std::string>& literalWords) {
-  std::set<std::string> words;
+std::vector<std::string> AllWords(const std::vector<std::string>& vNames) {
+  std::vector<std::string> vWords;
   for (const std::string& strName : vNames) {
-    for (const std::string& strWord : CutName(strName).vWords) {
-      if (!strWord.empty() && literalWords.count(strWord) == 0) words.insert(strWord);
-    }
+    const CutName name(strName);
+    vWords.insert(vWords.end(), name.vWords.begin(), name.vWords.end());
   }
-  return {words.begin(), words.end()};
+  return vWords;
 }
 
 std::vector<CodeHeader> AllHeaders(const std::vector<std::string>& vNames) {
@@ -50,9 +46,7 @@ std::vector<CodeHeader> AllHeaders(const std::vector<std::string>& vNames) {
 
 RoadNameWriter::RoadNameWriter(const std::vector<std::string>& vNames,
                                const std::set<std::string>& literalWords)
-    : m_vDictionary(DictionaryOf(vNames, literalWords)),
-      m_headers(AllHeaders(vNames)),
-      m_keys(AllKeys(vNames)) {
+    : m_words(AllWords(vNames), literalWords), m_headers(AllHeaders(vNames)) {
   // A code may start at any bit of its first byte.
   uint64_t nMaxCodeBytes = 0;
   for (const std::string& strName : vNames) {
@@ -60,38 +54,24 @@ RoadNameWriter::RoadNameWriter(const std::vector<std::string>& vNames,
     nMaxCodeBytes = std::max(nMaxCodeBytes, BytesForBits(Write(code, strName).BitCount()) + 1);
   }
 
-  const Bytes wordTrie = WriteLzTrie({m_vDictionary.begin(), m_vDictionary.end()});
+  const Bytes wordTrie = m_words.Trie();
+  const Bytes& keyTable = m_words.Keys().Table();
   BitWriter block;
-  block.U32(wordTrie.size()).U32(m_keys.Table().size()).U32(m_headers.Table().size());
-  block.U32(nMaxCodeBytes).Append(wordTrie).Append(m_keys.Table()).Append(m_headers.Table());
+  block.U32(wordTrie.size()).U32(keyTable.size()).U32(m_headers.Table().size());
+  block.U32(nMaxCodeBytes).Append(wordTrie).Append(keyTable).Append(m_headers.Table());
   m_block = block.Data();
 }
 
 BitWriter& RoadNameWriter::Write(BitWriter& out, const std::string& strName) const {
   const CutName name(strName);
   m_headers.Write(out, name.header);
-  for (const std::string& strWord : name.vWords) m_keys.Write(out, KeyOf(strWord));
   for (const std::string& strWord : name.vWords) {
-    if (KeyOf(strWord) == static_cast<int32_t>(m_vDictionary.size())) WriteVString(out, strWord);
+    m_words.Keys().Write(out, m_words.KeyOf(strWord));
+  }
+  for (const std::string& strWord : name.vWords) {
+    if (m_words.IsLiteral(strWord)) WriteVString(out, strWord);
   }
   return out;
-}
-
-// The size of the dictionary for a word that is not in it.
-int32_t RoadNameWriter::KeyOf(const std::string& strWord) const {
-  const auto [itFirst, itEnd] =
-      std::equal_range(m_vDictionary.begin(), m_vDictionary.end(), strWord);
-  return static_cast<int32_t>((itFirst != itEnd ? itFirst : m_vDictionary.end()) -
-                              m_vDictionary.begin());
-}
-
-std::vector<int32_t> RoadNameWriter::AllKeys(const std::vector<std::string>& vNames) const {
-  std::vector<int32_t> vKeys;
-  for (const std::string& strName : vNames) {
-    for (const std::string& strWord : CutName(strName).vWords) vKeys.push_back(KeyOf(strWord));
-  }
-  if (vKeys.empty()) vKeys.push_back(0);
-  return vKeys;
 }
 
 }  // namespace test

@@ -8,11 +8,7 @@
 // Names are cut into words at blanks and at their first hyphen.
 #pragma once
 
-#include <set>
-#include <string>
-#include <vector>
-
-#include "support/utility/code_writers.h"
+#include "support/utility/dictionary_writer.h"
 #include "utility/name_toolkit/road_name_codec_param.h"
 
 namespace test {
@@ -27,12 +23,8 @@ class RoadNameWriter {
   BitWriter& Write(BitWriter& out, const std::string& strName) const;
 
  private:
-  int32_t KeyOf(const std::string& strWord) const;
-  std::vector<int32_t> AllKeys(const std::vector<std::string>& vNames) const;
-
-  std::vector<std::string> m_vDictionary;  // sorted
+  DictionaryWriter m_words;
   HuffmanWriter<RoadNameCodecParam::CodeHeader> m_headers;
-  GroupWriter m_keys;
   Bytes m_block;
 };
 
