@@ -79,7 +79,8 @@ class EncodingCheck : public EncodingCheckBase {
 
   // Common data is put through CheckCommonData.
   explicit EncodingCheck(Bytes commonData = {})
-      : EncodingCheckBase(&Plugin::_instance, AttributeOf<Plugin>("Value", std::move(commonData))) {}
+      : EncodingCheckBase(&Plugin::_instance, AttributeOf<Plugin>("Value", std::move(commonData))) {
+  }
 
   // Stores a record at an odd bit offset of a new map, puts it through CheckStoredValue and expects
   // that all its bits are consumed. The value lasts until the next record.
