@@ -75,7 +75,8 @@ int BinRectangle::Clip(const BinPolygonComplete& polygon, ClipPolygonResults& re
       if (!bOuterRingKept) results.m_vRings.insert(results.m_vRings.begin(), Outline());
       return MarkHoles(1, results);
     case kClipNothingInside:
-      if (!AreaContains(polygon, Center())) return 0;
+      // A box whose corners are swapped contains nothing, not even its centre.
+      if (!Contains(Center()) || !AreaContains(polygon, Center())) return 0;
       results.m_vRings.push_back(Outline());
       return MarkHoles(1, results);
     default:
