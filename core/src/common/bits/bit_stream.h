@@ -29,6 +29,9 @@ class BitStream {
   uint64_t BitPosition() const { return m_nPosition; }
   uint64_t BitsLeft() const { return m_nTotalBits - m_nPosition; }
 
+  // Moves to a bit, or to the end when there are not that many.
+  void Seek(uint64_t nBit) { m_nPosition = std::min(nBit, m_nTotalBits); }
+
   // The next nBits, right-aligned: 32 at most, and no more than are left.
   uint32_t ReadBits(uint32_t nBits) {
     nBits = std::min(nBits, kMaxFieldBits);

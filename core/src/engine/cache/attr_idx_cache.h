@@ -12,7 +12,33 @@
 #include "engine/cache/lru_cache.h"
 #include "engine/index/attr_index_blocks.h"
 
-// The budget and the entries, which are pointers to things that report their GetSize().
+// One attribute key's second-level block, with those of its third-level blocks that were asked for.
+class AttrIdxTwoLvCacheItem {
+ public:
+  bool Load(InputStream* pStream, FilePosition nOffset);
+
+  // The stored bytes of all its blocks.
+  uint32_t GetItemSize() const { return m_secondLevel.GetSize() + m_nThirdLevelBytes; }
+
+  const AttrIndex2ndLvBlock* GetAttrIndex2ndLvBlock() const { return &m_secondLevel; }
+  const AttrIndex3rdLvBlock* GetAttrIndex3rdLvBlock(uint32_t nItem) const {
+    return nItem < m_vThirdLevel.size() ? m_vThirdLevel[nItem].get() : nullptr;
+  }
+
+  // Fills the empty slot of one of the second-level block's items.
+  const AttrIndex3rdLvBlock* Add3rdLvBlock(uint32_t nItem,
+                                           std::unique_ptr<AttrIndex3rdLvBlock> pBlock);
+
+  // Gives the bytes that this frees.
+  uint32_t Drop3rdLvBlocks();
+
+ private:
+  AttrIndex2ndLvBlock m_secondLevel;
+  std::vector<std::unique_ptr<AttrIndex3rdLvBlock>> m_vThirdLevel;
+  uint32_t m_nThirdLevelBytes = 0;
+};
+
+// What the two caches share: the budget, and the entries in the order of their use.
 template <class Entry>
 class AttrIdxCache {
  public:
@@ -36,7 +62,7 @@ class AttrIdxCache {
   // evicted, when they exceed the whole budget.
   bool Reclaim(uint32_t nNeeded) {
     if (nNeeded > m_nBudget) return false;
-    while (m_nUsed > m_nBudget - nNeeded) m_nUsed -= m_entries.pop_back()->GetSize();
+    while (m_nUsed > m_nBudget - nNeeded) m_nUsed -= ChargeOf(*m_entries.pop_back());
     return true;
   }
 
@@ -51,8 +77,8 @@ class AttrIdxCache {
   }
 
   Entry* Keep(Key key, std::unique_ptr<Entry> pEntry) {
-    if (key && Reclaim(pEntry->GetSize())) {
-      m_nUsed += pEntry->GetSize();
+    if (key && Reclaim(ChargeOf(*pEntry))) {
+      m_nUsed += ChargeOf(*pEntry);
       return m_entries.insert(*key, std::move(pEntry))->get();
     }
     m_uncachedKey = key;
@@ -60,11 +86,16 @@ class AttrIdxCache {
     return m_pUncached.get();
   }
 
+  bool IsCached(const Entry& entry) const { return &entry != m_pUncached.get(); }
+
   VeskReaderImpl* m_pReader = nullptr;
   uint32_t m_nBudget = 0;
   uint32_t m_nUsed = 0;
 
  private:
+  static uint32_t ChargeOf(const AttrIndex1stLvBlock& block) { return block.GetSize(); }
+  static uint32_t ChargeOf(const AttrIdxTwoLvCacheItem& item) { return item.GetItemSize(); }
+
   LruCacheEx<uint64_t, std::unique_ptr<Entry>> m_entries;
   Key m_uncachedKey;
   std::unique_ptr<Entry> m_pUncached;
@@ -75,33 +106,6 @@ class AttrIdxOneLvCache : public AttrIdxCache<AttrIndex1stLvBlock> {
   // `nAttr` is the attribute's index within its set. Null when there is no such block.
   const AttrIndex1stLvBlock* Get1stLvAttrIndexBlock(InputStream* pStream, uint16_t nSetId,
                                                     uint32_t nAttr, uint32_t nZeroLevel);
-};
-
-// One attribute key's second-level block, with those of its third-level blocks that were asked for.
-class AttrIdxTwoLvCacheItem {
- public:
-  bool Load(InputStream* pStream, FilePosition nOffset);
-
-  // The stored bytes of all its blocks.
-  uint32_t GetItemSize() const { return m_secondLevel.GetSize() + m_nThirdLevelBytes; }
-  uint32_t GetSize() const { return GetItemSize(); }
-
-  const AttrIndex2ndLvBlock* GetAttrIndex2ndLvBlock() const { return &m_secondLevel; }
-  const AttrIndex3rdLvBlock* GetAttrIndex3rdLvBlock(uint32_t nItem) const {
-    return nItem < m_vThirdLevel.size() ? m_vThirdLevel[nItem].get() : nullptr;
-  }
-
-  // Fills the empty slot of one of the second-level block's items.
-  const AttrIndex3rdLvBlock* Add3rdLvBlock(uint32_t nItem,
-                                           std::unique_ptr<AttrIndex3rdLvBlock> pBlock);
-
-  // Gives the bytes that this frees.
-  uint32_t Drop3rdLvBlocks();
-
- private:
-  AttrIndex2ndLvBlock m_secondLevel;
-  std::vector<std::unique_ptr<AttrIndex3rdLvBlock>> m_vThirdLevel;
-  uint32_t m_nThirdLevelBytes = 0;
 };
 
 class AttrIdxTwoLvCache : public AttrIdxCache<AttrIdxTwoLvCacheItem> {

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "common/base/feature_id.h"
-#include "engine/cache/encoded_feature.h"
-#include "engine/index/second_level_block.h"
+#include "engine/cache/enc_feature_block.h"
 
 class CacheImpl;
 class CacheItem;
 class FeatSetBase;
 class SpatialIndexTwoLevel;
 class VeskFileManager;
-struct CacheRequest;
 
 // For each block of one feature set's index, the item that holds it, or null.
 struct SlotList {
@@ -63,7 +61,7 @@ class CacheManager {
 
  private:
   SlotList* FindSlotList(uint16_t nSetId);
-  bool ReadUncached(InputStream* pStream, FeatureId id, const CacheRequest& request,
+  bool ReadUncached(InputStream* pStream, const SpatialIndexTwoLevel& index, FeatureId id,
                     EncodedFeature& feature);
 
   // Items clear their slots as they go, so the cache is declared after the lists.
@@ -72,5 +70,5 @@ class CacheManager {
   bool m_bInitialized = false;
 
   SecondLevelBlock m_uncachedBlock;
-  std::vector<BYTE> m_vUncachedRecord;
+  FeatSubBlock m_uncachedRecord;
 };

@@ -74,7 +74,6 @@ class AttributeIndex {
   const SpatialIndex* GetSpatialIndex() const { return m_pSpatialIndex; }
 
  private:
-  void ReadZeroLevel(InputStream* pStream, FilePosition nOffset);
   void MakeUpZeroLevel(InputStream* pStream, FilePosition nOffset);
 
   bool m_bHasZeroLevel;

@@ -8,7 +8,7 @@
 
 class InputStream;
 
-// Whether the stream's file holds all of these bytes.
+// Whether there is a stream and its file holds all of these bytes.
 bool LiesInFile(const InputStream* pStream, uint64_t nOffset, uint64_t nSize);
 
 class BlockBytes {

@@ -18,10 +18,10 @@ struct SpatialKeyDwordItem {
 };
 static_assert(sizeof(SpatialKeyDwordItem) == 8);
 
-// How far an item lies below the two lines.
+// An item as it is stored: how far it lies below the two lines, less their biases.
 struct SecondLevelIndexItem {
-  int32_t m_nKeyResidual = 0;
-  int32_t m_nAddressResidual = 0;
+  uint32_t m_nKeyResidual = 0;
+  uint32_t m_nAddressResidual = 0;
 };
 
 struct SecondLevelBlockHeader {
@@ -88,6 +88,8 @@ class SecondLevelBlock {
 
  private:
   bool DecodeHeader();
+  void SetHeader(const SecondLevelBlockHeader& header);
+  SecondLevelIndexItem ResidualsOf(uint32_t nItem, const SpatialKeyDwordItem& item) const;
   uint32_t KeyAt(uint32_t nItem) const;
   FilePosition AddressAt(uint32_t nItem) const;
   uint32_t Residual(uint32_t nItem, uint32_t nBitInItem, uint32_t nBits) const;
@@ -100,5 +102,4 @@ class SecondLevelBlock {
   uint32_t m_nSelectorBits = 0;
   uint32_t m_nMaxBlockSize = UINT32_MAX;
   uint32_t m_nMinItems = 0;
-  std::vector<SecondLevelIndexItem> m_vResiduals;
 };

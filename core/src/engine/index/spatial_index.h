@@ -9,10 +9,9 @@
 
 #include "common/base/types.h"
 #include "engine/index/second_level_block.h"
-#include "engine/key/spatial_key.h"
+#include "engine/key/spatial_key_generator.h"
 
 class InputStream;
-class SpatialKeyGenerator;
 class SpatialSearcher;
 class VeskReaderImpl;
 
@@ -40,14 +39,14 @@ class SpatialIndex {
   static constexpr uint32_t kOneLevel = 1;
   static constexpr uint32_t kTwoLevel = 2;
 
-  virtual ~SpatialIndex();
+  virtual ~SpatialIndex() = default;
 
   // The address of a feature's record; 0 when it has none.
   virtual FilePosition GetFeatAddress(InputStream* pStream, uint32_t nIndex) const = 0;
   virtual FilePosition GetFeatAddress(InputStream* pStream, uint32_t nIndex,
                                       uint32_t& nSize) const = 0;
 
-  // All ones for a feature that is not there, and one less for a feature without a place.
+  // kNoSpatialKey for a feature that is not there, kUnkeyedFeatureKey for one without a place.
   virtual SpatialKey GetFeatKey(InputStream* pStream, uint32_t nIndex) const = 0;
 
   virtual uint32_t GetType() const { return 0; }
@@ -56,7 +55,7 @@ class SpatialIndex {
                                                           uint16_t nSetId) const = 0;
 
   const SpatialIndexHeader& GetHeader() const { return m_header; }
-  const SpatialKeyGenerator& GetKeyGenerator() const { return *m_pGenerator; }
+  const SpatialKeyGenerator& GetKeyGenerator() const { return m_generator; }
 
   // A stored key as GetFeatKey gives it.
   static constexpr SpatialKey WidenKey(uint32_t nKey) {
@@ -67,11 +66,8 @@ class SpatialIndex {
   explicit SpatialIndex(const SpatialIndexHeader& header);
 
  private:
-  struct KeySpace;
-
   SpatialIndexHeader m_header;
-  std::unique_ptr<KeySpace> m_pKeySpace;
-  const SpatialKeyGenerator* m_pGenerator;
+  SpatialKeyGenerator m_generator;
 };
 
 class SpatialIndexCreator {

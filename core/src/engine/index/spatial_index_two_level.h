@@ -68,6 +68,7 @@ class SpatialIndexTwoLevel final : public SpatialIndex {
   bool ReadBlockTable(InputStream* pStream);
   void MeasureLastBlock(InputStream* pStream);
   void PeekBlock(InputStream* pStream, uint32_t nBlock, SecondLevelBlock& block) const;
+  SpatialKeyDwordItem PeekItem(InputStream* pStream, uint32_t nIndex) const;
 
   SecondLevelIndexHeader m_layout;
   std::vector<SpatialKeyDwordItem> m_vBlocks;

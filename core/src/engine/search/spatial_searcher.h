@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "common/base/feature_id.h"
+#include "common/base/types.h"
 #include "common/geometry/bin_band_hull.h"
 #include "common/geometry/bin_point.h"
 #include "common/geometry/bin_rectangle.h"

@@ -1,0 +1,85 @@
+#include "engine/search/key_range_set.h"
+
+#include <algorithm>
+
+#include "common/geometry/bin_rectangle.h"
+
+namespace {
+
+using KeyBox = KeyBoxes::value_type;
+
+KeyRanges::const_iterator FirstReaching(const KeyRanges& vRanges, SpatialKey nKey) {
+  return std::partition_point(vRanges.begin(), vRanges.end(),
+                              [nKey](const SpatialKeyRange& range) { return range.last < nKey; });
+}
+
+}  // namespace
+
+KeyBoxes ClipToKeyBox(const SpatialKeyGenerator& generator, const BinRectangle& box) {
+  // Only what has an area overlaps, but a rectangle that is a mere line or point meets things too.
+  const int64_t nPadX = box.m_ptMin.m_nX == box.m_ptMax.m_nX;
+  const int64_t nPadY = box.m_ptMin.m_nY == box.m_ptMax.m_nY;
+  const KeyBox query(
+      {SaturateToInt32(box.m_ptMin.m_nY - nPadY), SaturateToInt32(box.m_ptMin.m_nX - nPadX)},
+      {SaturateToInt32(box.m_ptMax.m_nY + nPadY), SaturateToInt32(box.m_ptMax.m_nX + nPadX)});
+  KeyBoxes vParts;
+  generator.GetCoverageBox().Overlap(query, vParts);
+  return vParts;
+}
+
+KeyBoxes ClipToKeyBox(const SpatialKeyGenerator& generator, const BinPoint& point) {
+  const KeyBox query({point.m_nY, point.m_nX}, {point.m_nY, point.m_nX});
+  if (!generator.GetCoverageBox().IsOverlap(query)) return {};
+  return {query};
+}
+
+KeyRanges KeysOfBoxes(const SpatialKeyGenerator& generator, const KeyBoxes& vBoxes) {
+  KeyRanges vRanges;
+  for (const KeyBox& box : vBoxes) {
+    KeyRanges vOfBox;
+    generator.QueryKeys(box, vOfBox);
+    if (vRanges.empty()) {
+      vRanges = std::move(vOfBox);
+    } else {
+      for (const SpatialKeyRange& range : vOfBox) AddRange(vRanges, range);
+    }
+  }
+  return vRanges;
+}
+
+void AddRange(KeyRanges& vRanges, SpatialKeyRange range) {
+  const auto itFirst = FirstReaching(vRanges, range.first == 0 ? 0 : range.first - 1);
+  auto itEnd = itFirst;
+  for (; itEnd != vRanges.cend() && (itEnd->first == 0 || itEnd->first - 1 <= range.last);
+       ++itEnd) {
+    range = {std::min(range.first, itEnd->first), std::max(range.last, itEnd->last)};
+  }
+  vRanges.insert(vRanges.erase(itFirst, itEnd), range);
+}
+
+KeyRanges Difference(const KeyRanges& vRanges, const KeyRanges& vRemoved) {
+  KeyRanges vLeft;
+  for (SpatialKeyRange rest : vRanges) {
+    bool bAnyLeft = true;
+    for (auto it = FirstReaching(vRemoved, rest.first);
+         bAnyLeft && it != vRemoved.end() && it->first <= rest.last; ++it) {
+      if (rest.first < it->first) vLeft.push_back({rest.first, it->first - 1});
+      bAnyLeft = it->last < rest.last;
+      rest.first = it->last + 1;
+    }
+    if (bAnyLeft) vLeft.push_back(rest);
+  }
+  return vLeft;
+}
+
+KeyRanges SymmetricDifference(const KeyRanges& vFirst, const KeyRanges& vSecond) {
+  KeyRanges vRanges = Difference(vFirst, vSecond);
+  for (const SpatialKeyRange& range : Difference(vSecond, vFirst)) AddRange(vRanges, range);
+  return vRanges;
+}
+
+SpatialKeyRange GapAround(const KeyRanges& vRanges, SpatialKey nKey) {
+  const auto itAbove = FirstReaching(vRanges, nKey);
+  return {itAbove == vRanges.begin() ? 0 : std::prev(itAbove)->last + 1,
+          itAbove == vRanges.end() ? kNoSpatialKey : itAbove->first - 1};
+}

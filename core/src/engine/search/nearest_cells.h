@@ -1,0 +1,22 @@
+// Hands out the cells of a key space by their distance from a centre, which may lie anywhere on
+// earth. It borrows the generator.
+#pragma once
+
+#include "common/geometry/bin_point.h"
+#include "engine/search/key_range_set.h"
+
+class NearestCells {
+ public:
+  NearestCells(const SpatialKeyGenerator& generator, const BinPoint& center);
+
+  // The key of the nearest cell outside `vSearched`, with in `nBound` a distance in metres that no
+  // point of that cell or of a later one falls short of. When no cell is left: kNoSpatialKey and
+  // kUnknownDistance.
+  SpatialKey Next(const KeyRanges& vSearched, uint64_t& nBound) const;
+
+ private:
+  const SpatialKeyGenerator& m_generator;
+  BinPoint m_start;          // The centre, moved into the key space.
+  double m_dDetour = 0;      // How far it was moved.
+  double m_dToKeySpace = 0;  // The least distance from the centre to any feature.
+};
