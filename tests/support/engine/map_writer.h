@@ -56,17 +56,17 @@ struct SetSpec {
 
 class SetWriter {
  public:
-  SetWriter(SetSpec spec, uint16_t nSetId);
+  SetWriter(SetSpec description, uint16_t nSetId);
   ~SetWriter();
 
-  const SetSpec& Spec() const { return m_spec; }
+  const SetSpec& Description() const { return m_description; }
   uint16_t SetId() const { return m_nSetId; }
   // The generator that a reader will have for this set.
   const SpatialKeyGenerator& Keys() const;
 
   // Gives the attribute's local index. Its common data may be filled in until the map is built.
   int AddAttribute(AttributeSpec attribute);
-  AttributeSpec& Attribute(int nAttribute) { return m_attributes.at(nAttribute).m_spec; }
+  AttributeSpec& Attribute(int nAttribute) { return m_attributes.at(nAttribute).m_description; }
   std::vector<std::string> AttributeNames() const;
 
   // Each gives the feature's number, counted in the order of these calls. Shapes must lie within
@@ -98,7 +98,7 @@ class SetWriter {
     BitWriter m_values;
   };
   struct StoredAttribute {
-    AttributeSpec m_spec;
+    AttributeSpec m_description;
     std::vector<std::pair<uint32_t, uint32_t>> m_vFiled;  // index key and feature number
   };
 
@@ -110,9 +110,9 @@ class SetWriter {
   FilePosition AppendEncodings(Bytes& file) const;
   FilePosition AppendIndex(Bytes& file, const StoredAttribute& attribute) const;
 
-  SetSpec m_spec;
+  SetSpec m_description;
   uint16_t m_nSetId;
-  std::unique_ptr<SpatialIndex> m_pKeySpace;
+  std::unique_ptr<SpatialKeyGenerator> m_pKeys;
   std::deque<StoredAttribute> m_attributes;
   std::deque<Feature> m_features;
 
@@ -126,7 +126,9 @@ class MapWriter {
   // Set ids run on from file to file: pass NextSetId of the file that is opened before this one.
   explicit MapWriter(uint16_t nFirstSetId = 0) : m_nFirstSetId(nFirstSetId) {}
 
-  SetWriter& AddSet(SetSpec spec) { return m_sets.emplace_back(std::move(spec), NextSetId()); }
+  SetWriter& AddSet(SetSpec description) {
+    return m_sets.emplace_back(std::move(description), NextSetId());
+  }
   const std::deque<SetWriter>& Sets() const { return m_sets; }
   uint16_t NextSetId() const { return static_cast<uint16_t>(m_nFirstSetId + m_sets.size()); }
 
@@ -145,6 +147,12 @@ class MapWriter {
   std::deque<SetWriter> m_sets;
   std::vector<std::pair<std::string, std::string>> m_vNotes;
 };
+
+// A text in a field that is filled up with NULs.
+Bytes PaddedText(std::string_view text, size_t nFieldBytes);
+
+// Gives the position at which the bytes now stand.
+FilePosition AppendBytes(Bytes& file, const Bytes& bytes);
 
 // Appends the MD5 trailer of a map or group file.
 void AppendDigest(Bytes& file);

@@ -16,6 +16,12 @@ class IoHandle {
     m_vStreams.push_back(std::move(pStream));
   }
 
+  // For a handle whose streams are opened one by one, as they are needed.
+  void SetStream(uint16_t nFileId, std::shared_ptr<InputStream> pStream) {
+    if (nFileId >= m_vStreams.size()) m_vStreams.resize(nFileId + 1);
+    m_vStreams[nFileId] = std::move(pStream);
+  }
+
   // Null for an unknown id and for a file that did not open.
   InputStream* GetIStream(uint16_t nFileId) const {
     return nFileId < m_vStreams.size() ? m_vStreams[nFileId].get() : nullptr;

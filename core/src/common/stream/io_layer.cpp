@@ -42,3 +42,12 @@ std::unique_ptr<IoHandle> IoLayer::GenHandle() {
   }
   return pHandle;
 }
+
+std::shared_ptr<InputStream> IoLayer::OpenRegisteredFile(uint16_t nFileId) const {
+  if (nFileId >= m_vRecords.size()) return nullptr;
+  const IoRec& record = m_vRecords[nFileId];
+  if (record.m_pSharedStream) return record.m_pSharedStream;
+  std::unique_ptr<InputStream> pStream = CreateStream(record.m_eMode);
+  if (!pStream || Failed(pStream->Open(record.m_strPath))) return nullptr;
+  return pStream;
+}

@@ -33,6 +33,9 @@ class IoLayer {
   // Opens the files registered so far. Null when one of them has a mode that no stream serves.
   std::unique_ptr<IoHandle> GenHandle();
 
+  // A stream on one of those files, or null. This changes nothing, so many threads may do it.
+  std::shared_ptr<InputStream> OpenRegisteredFile(uint16_t nFileId) const;
+
  private:
   std::vector<IoRec> m_vRecords;
 };

@@ -14,9 +14,11 @@ class VeskReader;
 class AttrValueCache {
  public:
   struct Scratch {
-    Scratch(AttrImplBase& plugin, VeskReader* pReader) : m_value(plugin, pReader) {}
+    Scratch(AttrImplBase& plugin, VeskReader* pReader, bool bNested)
+        : m_value(plugin, pReader), m_bNested(bNested) {}
 
     OwnedValue m_value;
+    const bool m_bNested;
     // A decoder may read the same attribute of another feature, which must not overwrite it.
     bool m_bDecoding = false;
     std::unique_ptr<Scratch> m_pNested;

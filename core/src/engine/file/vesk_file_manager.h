@@ -125,13 +125,15 @@ class VeskFileManager {
     uint16_t m_nFileId = 0;
   };
 
-  void AddGroupKeys(const FeatAttrList& attributes);
   VESK_RESULT_CODE AddMember(VeskLastError* pError, IoLayer& io, const FileRecord& record,
                              const std::string& strFolder, VESK_OPEN_MODE eMode);
   VESK_RESULT_CODE OpenTaggedFile(VeskLastError* pError, IoLayer& io, VeskTagFileInfo& member);
+  VESK_RESULT_CODE OpenTaggedFiles(VeskLastError* pError, IoLayer& io, const Members& members);
   VESK_RESULT_CODE OpenMember(VeskLastError* pError, IoLayer& io, VeskTagFileInfo& member);
   bool AddFile(size_t nSetCount);
-  VESK_RESULT_CODE UpdateAttrMapping(FeatSetItem& item);
+  void AddKeys(const FeatAttrList& attributes);
+  void AddKeys(const FeatSetItem& item);
+  VESK_RESULT_CODE UpdateAttrMapping(FeatSetItem& item) const;
   void Publish(std::unique_ptr<VeskFile> pFile, uint16_t nFirstSetId);
 
   VeskEnv* m_pEnv;

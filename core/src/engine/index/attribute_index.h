@@ -73,6 +73,12 @@ class AttributeIndex {
   AttrImplBase* GetPlugin() const { return m_pPlugin; }
   const SpatialIndex* GetSpatialIndex() const { return m_pSpatialIndex; }
 
+  // The memory that the index's maker suggests for its blocks, and what was granted. Both are
+  // advice only: blocks are kept by the readers, within their own budgets.
+  uint32_t GetSuggestedCacheSize() const { return m_header.m_nSpare[0] + m_header.m_nSpare[1]; }
+  uint32_t GetCacheSize() const { return m_nCacheSize; }
+  void SetCacheSize(uint32_t nBytes) { m_nCacheSize = nBytes; }
+
  private:
   void MakeUpZeroLevel(InputStream* pStream, FilePosition nOffset);
 
@@ -82,4 +88,5 @@ class AttributeIndex {
   uint32_t m_nAttr;
   AttrImplBase* m_pPlugin;
   const SpatialIndex* m_pSpatialIndex;
+  uint32_t m_nCacheSize = 0;
 };

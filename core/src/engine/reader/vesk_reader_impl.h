@@ -33,6 +33,7 @@ class IoHandle;
 class IteratorManager;
 class OwnedValue;
 class SecondLevelBlock;
+class SpatialIndexTwoLevel;
 class VeskDataset;
 class VeskEnv;
 class VeskFileManager;
@@ -67,6 +68,8 @@ class VeskReaderImpl {
   // A feature set that the reader has taken into use, and the reader's stream of its file.
   struct OpenSet {
     explicit operator bool() const { return m_pSet != nullptr; }
+    // Null unless the set has an index of that kind.
+    const SpatialIndexTwoLevel* TwoLevelIndex() const;
 
     const FeatSetBase* m_pSet = nullptr;
     InputStream* m_pStream = nullptr;
@@ -85,7 +88,7 @@ class VeskReaderImpl {
 
   // Setting up. The dataset does this for the readers that it lends.
   void SetDataset(VeskDataset* pDataset);
-  // Replaces the reader's streams, and so is not for a reader that is at work.
+  // A reader opens its streams as it needs them, unless it is given some before it starts to work.
   void SetIoHandle(std::unique_ptr<IoHandle> pHandle);
   bool SetCacheSize(const CacheSizes& sizes);
   bool UpdateAttrValueCache();
@@ -118,6 +121,11 @@ class VeskReaderImpl {
 
   // Attributes; see VeskReader for how long values last.
   int GetAttributeId(const FeatType& type, const char* szName) const;
+  // The attribute's place in the feature's own set, or kNoAttribute.
+  int GetLocalIndex(FeatureId id, int nKey) {
+    const OpenSet set = UseSet(id.SetId());
+    return set ? set.m_pSet->GetLocalIndex(nKey) : kNoAttribute;
+  }
   bool IsAttrExist(FeatureId id, int nKey);
   AttrValue* GetFeatureAttribute(FeatureId id, int nKey);
   void* GetAttributeAs(FeatureId id, int nKey, InterfaceCast cast);
@@ -167,15 +175,15 @@ class VeskReaderImpl {
 
  private:
   OpenSet TakeSetIntoUse(uint16_t nSetId);
-  VESK_RESULT_CODE AdoptOpenedFiles();
   bool IsFileInUse(uint16_t nFileId) const;
   bool MarkFileInUse(uint16_t nFileId);
 
+  bool UsesFeatureBlocks(const OpenSet& set) const;
+  FilePosition LocateRecord(FeatureId id, uint32_t& nSize);
   StoredRecord* LoadRecord(FeatureId id);
   bool Measure(StoredRecord& record, int nLocal);
-  bool Decode(StoredRecord& record, int nLocal, AttrValue& value);
   bool Decode(FeatureId id, int nLocal, AttrValue& value);
-  OwnedValue* ReadValue(FeatureId id, int nKey);
+  OwnedValue* ReadValue(FeatureId id, int nKey, bool bUseObjectCache);
 
   VeskReader* m_pOwner;
   std::unique_ptr<VeskDataset> m_pPrivateDataset;

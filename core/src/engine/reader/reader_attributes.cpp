@@ -1,0 +1,195 @@
+// Finding a feature's record, and an attribute's value in it.
+#include <algorithm>
+
+#include "common/bits/bit_cursor.h"
+#include "common/stream/input_stream.h"
+#include "engine/file/vesk_file_manager.h"
+#include "engine/index/spatial_index_two_level.h"
+#include "engine/reader/reader_caches.h"
+#include "engine/reader/vesk_reader_impl.h"
+
+namespace {
+
+// Far above any real record. It keeps a damaged index from filling the memory with copies.
+constexpr uint32_t kMaxRecordBytes = 16 << 20;
+static_assert(kMaxRecordBytes <= BitCursor::kMaxBytes);
+
+}  // namespace
+
+// The address of a record that lies within its file, or 0.
+FilePosition VeskReaderImpl::LocateRecord(FeatureId id, uint32_t& nSize) {
+  const OpenSet set = UseSet(id.SetId());
+  if (!set || !id.IsValid()) return 0;
+  FilePosition nAddress = 0;
+  if (const SpatialIndexTwoLevel* pIndex = set.TwoLevelIndex()) {
+    const auto* pBlock = Get2ndLvSpatialIndexBlock(id.SetId(), pIndex->BlockOf(id.Index()));
+    if (pBlock) nAddress = pBlock->GetRecord(pIndex->ItemOf(id.Index()), nSize);
+  } else {
+    nAddress = set.m_pSet->GetSpatialIndex()->GetFeatAddress(set.m_pStream, id.Index(), nSize);
+  }
+  const bool bSound = nSize <= kMaxRecordBytes && set.m_pStream->HasRange(nAddress, nSize);
+  return bSound ? nAddress : 0;
+}
+
+EncodedFeature VeskReaderImpl::GetEncodedFeature(FeatureId id) {
+  const OpenSet set = UseSet(id.SetId());
+  if (!set || !id.IsValid()) return {};
+  if (UsesFeatureBlocks(set)) {
+    EncodedFeature feature;
+    const bool bFound = m_pCaches->m_featureBlocks.GetEncodedFeature(set.m_pStream, id, feature);
+    return bFound ? feature : EncodedFeature();
+  }
+  uint32_t nSize = 0;
+  const FilePosition nAddress = LocateRecord(id, nSize);
+  if (nAddress == 0) return {};
+  return {GetRawData(id.SetId(), nAddress, nSize), nAddress, static_cast<int32_t>(nSize)};
+}
+
+VESK_RESULT_CODE VeskReaderImpl::GetBinaryByFID(FeatureId id, BinaryBlock& block) {
+  if (!id.IsValid()) return VESK_BAD_ARGUMENT;
+  const EncodedFeature feature = GetEncodedFeature(id);
+  if (!feature.m_pData) return VESK_BAD_ARGUMENT;
+  block = {feature.m_nAddress, feature.m_pData, static_cast<uint32_t>(feature.m_nSize)};
+  return VESK_OK;
+}
+
+VESK_RESULT_CODE VeskReaderImpl::GetBinaryByFID(FeatureId first, FeatureId last,
+                                                BinaryBlock& block) {
+  if (first.SetId() != last.SetId() || last < first) return VESK_BAD_ARGUMENT;
+  uint32_t nRecordSize = 0;
+  const FilePosition nFirst = LocateRecord(first, nRecordSize);
+  const FilePosition nLast = LocateRecord(last, nRecordSize);
+  if (nFirst == 0 || nLast < nFirst) return VESK_BAD_ARGUMENT;
+  const uint32_t nSize = nLast - nFirst + nRecordSize;
+  const BYTE* pData = GetRawData(first.SetId(), nFirst, nSize);
+  if (!pData) return VESK_INTERNAL_ERROR;
+  block = {nFirst, pData, nSize};
+  return VESK_OK;
+}
+
+const BYTE* VeskReaderImpl::GetRawData(uint16_t nSetId, FilePosition nPos, uint32_t nBytes) {
+  const OpenSet set = UseSet(nSetId);
+  if (!set) return nullptr;
+  InputStream* pIn = set.m_pStream;
+  if (pIn->IsPersistent() && pIn->HasRange(nPos, std::max(nBytes, 1u))) {
+    return pIn->ReadBuf(nPos, nBytes);
+  }
+  return m_pCaches->m_fileBlocks.GetRawData(pIn, nPos, nBytes, set.m_pSet->GetFileId());
+}
+
+StoredRecord* VeskReaderImpl::LoadRecord(FeatureId id) {
+  const EncodedFeature feature = GetEncodedFeature(id);
+  if (!feature.m_pData) return nullptr;
+  const FeatSetBase& set = *UseSet(id.SetId()).m_pSet;
+  const auto nSize = static_cast<uint32_t>(feature.m_nSize);
+  if (nSize < set.GetMaskIdBytes() || nSize > kMaxRecordBytes) return nullptr;
+  return m_records.Add(id, set, feature);
+}
+
+// Finds where an attribute of a pinned record starts; false when the record lacks it, or one before
+// it cannot be measured. A plugin may come back here for another attribute of the same record.
+bool VeskReaderImpl::Measure(StoredRecord& record, int nLocal) {
+  if (!record.m_mask.Has(nLocal)) return false;
+  while (record.m_nMeasured < nLocal) {
+    const int nSkipped = record.m_nMeasured;
+    uint32_t nOffset = record.m_anBitOffsets[nSkipped];
+    if (record.m_mask.Has(nSkipped)) {
+      const int nBits = record.m_pSet->GetAttrImpl(nSkipped)->BitSize(
+          m_pOwner, record.m_id, record.Values(), record.m_nValuesAddress, nOffset);
+      const uint32_t nBitsLeft = record.m_nValuesSize * kBitsPerByte - nOffset;
+      if (nBits < 0 || static_cast<uint32_t>(nBits) > nBitsLeft) return false;
+      nOffset += nBits;
+    }
+    record.m_anBitOffsets[nSkipped + 1] = nOffset;
+    record.m_nMeasured = std::max(record.m_nMeasured, nSkipped + 1);
+  }
+  return true;
+}
+
+bool VeskReaderImpl::Decode(FeatureId id, int nLocal, AttrValue& value) {
+  const RecordPin record = PinRecord(id);
+  return record && Measure(*record, nLocal) &&
+         value.FromVesk(id, record->Values(), record->m_nValuesAddress,
+                        record->m_anBitOffsets[nLocal]) >= 0;
+}
+
+// Decodes into a value of the reader's: that of the object cache, if allowed and there is one.
+OwnedValue* VeskReaderImpl::ReadValue(FeatureId id, int nKey, bool bUseObjectCache) {
+  const int nLocal = GetLocalIndex(id, nKey);
+  AttrValueCache::Scratch* pScratch = m_pCaches->m_values.GetIdleScratch(id.SetId(), nLocal);
+  if (!pScratch) return nullptr;
+  // A read from within the same attribute could evict the item that is being decoded.
+  AttrObjectItem* pItem = bUseObjectCache && !pScratch->m_bNested
+                              ? m_pCaches->m_objects.GetAttrObject(id, nLocal)
+                              : nullptr;
+  if (pItem && pItem->IsValid()) return pItem->GetOwnedValue();
+
+  OwnedValue* pValue = pItem ? pItem->GetOwnedValue() : &pScratch->m_value;
+  pScratch->m_bDecoding = true;
+  const bool bDecoded = pValue && Decode(id, nLocal, *pValue->Get());
+  pScratch->m_bDecoding = false;
+  if (pItem) {
+    pItem->SetStatus(true);
+    pItem->SetNullAttr(!bDecoded);
+  }
+  return bDecoded ? pValue : nullptr;
+}
+
+int VeskReaderImpl::GetAttributeId(const FeatType& type, const char* szName) const {
+  const AttributeKey* pKey = m_pFiles->FindAttrKey(type, szName);
+  return pKey ? pKey->m_nId : kNoAttribute;
+}
+
+bool VeskReaderImpl::IsAttrExist(FeatureId id, int nKey) {
+  const int nLocal = GetLocalIndex(id, nKey);
+  if (nLocal == kNoAttribute) return false;
+  const RecordPin record = PinRecord(id);
+  return record && record->m_mask.Has(nLocal);
+}
+
+AttrValue* VeskReaderImpl::GetFeatureAttribute(FeatureId id, int nKey) {
+  const OwnedValue* pValue = ReadValue(id, nKey, true);
+  return pValue ? pValue->Get() : nullptr;
+}
+
+void* VeskReaderImpl::GetAttributeAs(FeatureId id, int nKey, InterfaceCast cast) {
+  OwnedValue* pValue = ReadValue(id, nKey, true);
+  return pValue ? pValue->As(cast) : nullptr;
+}
+
+bool VeskReaderImpl::GetFeatureAttribute(FeatureId id, int nKey, AttrValue* pValue) {
+  const int nLocal = GetLocalIndex(id, nKey);
+  return pValue && nLocal != kNoAttribute && Decode(id, nLocal, *pValue);
+}
+
+bool VeskReaderImpl::GetFeatureAttributes(FeatureId id, const int* pKeys, uint32_t nCount,
+                                          AttrValue** ppValues) {
+  if (nCount > kMaxAttributes) return false;
+  std::fill_n(ppValues, nCount, nullptr);
+  const RecordPin record = PinRecord(id);
+  if (!record) return false;
+
+  // Measuring comes first, as it may use the values that are about to be handed out.
+  for (uint32_t i = 0; i < nCount; ++i) {
+    const int nLocal = record->m_pSet->GetLocalIndex(pKeys[i]);
+    if (record->m_mask.Has(nLocal) && !Measure(*record, nLocal)) return false;
+  }
+  for (uint32_t i = 0; i < nCount; ++i) {
+    if (!record->m_mask.Has(record->m_pSet->GetLocalIndex(pKeys[i]))) continue;
+    const OwnedValue* pValue = ReadValue(id, pKeys[i], false);
+    if (!pValue) return false;
+    ppValues[i] = pValue->Get();
+  }
+  return true;
+}
+
+AttrPosition VeskReaderImpl::GetAttrPosition(FeatureId id, int nKey) {
+  const int nLocal = GetLocalIndex(id, nKey);
+  const RecordPin record = PinRecord(id);
+  if (!record || !Measure(*record, nLocal)) return {};
+  return {record->Values(), record->m_nValuesAddress, record->m_anBitOffsets[nLocal]};
+}
+
+AttrObjectItem* VeskReaderImpl::GetAttrObject(FeatureId id, int nLocal) {
+  return UseSet(id.SetId()) ? m_pCaches->m_objects.GetAttrObject(id, nLocal) : nullptr;
+}
