@@ -1,0 +1,156 @@
+#include "quilo/service/reader_pool.h"
+
+#include <algorithm>
+
+#include "engine/reader/vesk_dataset.h"
+#include "quilo/service/service_config_manager.h"
+#include "quilo/service/service_ids.h"
+
+namespace quilo {
+
+void ReaderPool::Attach(VeskDataset& dataset, const ServiceConfigManager& config) {
+  const Lock lock(m_mutex);
+  m_pDataset = &dataset;
+  m_nLimit = std::max(config.GetMaxTotalResCount(), 0);
+  for (int nId = kFirstServiceId; nId <= kLastServiceId; nId *= 2) {
+    ServiceContext context(config.GetMaxResCount(nId));
+    m_nLimit -= Reserve(context, config.GetReservedResCount(nId));
+    m_mapContexts.insert_or_assign(nId, std::move(context));
+  }
+}
+
+void ReaderPool::Detach() {
+  const Lock lock(m_mutex);
+  m_pDataset = nullptr;
+  m_mapContexts.clear();
+  m_vFreeReaders.clear();
+  m_nCreated = 0;
+}
+
+VeskReader* ReaderPool::GetVeskReader(int nServiceId) {
+  for (Lock lock(m_mutex);; Wait(lock)) {
+    if (m_bUpdating) continue;
+    const auto it = m_mapContexts.find(nServiceId);
+    if (it == m_mapContexts.end() || !CanEverServe(it->second)) return nullptr;
+
+    ServiceContext& context = it->second;
+    if (context.InUse() >= context.Maximum()) continue;
+    if (VeskReader* pReserved = context.GetVeskReader()) return pReserved;
+    if (IsPoolExhausted()) continue;
+
+    VeskReader* pReader = GetReaderFromPool();
+    if (pReader) context.CountPooledReader();
+    return pReader;
+  }
+}
+
+void ReaderPool::ReleaseVeskReader(int nServiceId, VeskReader* pReader) {
+  if (!pReader) return;
+  const Lock lock(m_mutex);
+  const auto it = m_mapContexts.find(nServiceId);
+  if (it == m_mapContexts.end()) return;
+  if (!it->second.ReleaseVeskReader(pReader)) ReleaseReaderToPool(pReader);
+  WakeWaiters();
+}
+
+void ReaderPool::BeginUpdate() {
+  Lock lock(m_mutex);
+  CloseGate(lock);
+  ClearReaderPool();
+  for (auto& [nId, context] : m_mapContexts) DestroyIdleReaders(context);
+}
+
+void ReaderPool::EndUpdate() {
+  const Lock lock(m_mutex);
+  OpenGate();
+}
+
+void ReaderPool::FreeIdleReaders() {
+  const Lock lock(m_mutex);
+  RenewIdleReaders();
+}
+
+void ReaderPool::FreeAllReaders() {
+  Lock lock(m_mutex);
+  CloseGate(lock);
+  // Nobody gets in before the mutex is released, and the gate must not stay shut on an exception.
+  OpenGate();
+  RenewIdleReaders();
+}
+
+void ReaderPool::Wait(Lock& lock) {
+  ++m_nWaiting;
+  m_changed.wait(lock);
+  --m_nWaiting;
+}
+
+void ReaderPool::WakeWaiters() {
+  if (m_nWaiting > 0) m_changed.notify_all();
+}
+
+void ReaderPool::CloseGate(Lock& lock) {
+  while (m_bUpdating) Wait(lock);
+  m_bUpdating = true;
+  while (!IsAllContextEmpty()) Wait(lock);
+}
+
+void ReaderPool::OpenGate() {
+  m_bUpdating = false;
+  WakeWaiters();
+}
+
+bool ReaderPool::IsAllContextEmpty() const {
+  return std::all_of(m_mapContexts.begin(), m_mapContexts.end(),
+                     [](const auto& entry) { return entry.second.InUse() <= 0; });
+}
+
+bool ReaderPool::CanEverServe(const ServiceContext& context) const {
+  return context.Maximum() > 0 && (context.HasReservedReaders() || m_nLimit > 0);
+}
+
+VeskReader* ReaderPool::GetReaderFromPool() {
+  if (!m_vFreeReaders.empty()) {
+    VeskReader* pReader = m_vFreeReaders.back();
+    m_vFreeReaders.pop_back();
+    return pReader;
+  }
+  // Giving a reader back happens in destructors, and so must not allocate.
+  m_vFreeReaders.reserve(m_nCreated + 1);
+  VeskReader* pReader = m_pDataset->GetVeskReader();
+  if (pReader) ++m_nCreated;
+  return pReader;
+}
+
+void ReaderPool::ClearReaderPool() {
+  for (VeskReader* pReader : m_vFreeReaders) {
+    m_pDataset->ReleaseVeskReader(pReader, /*bDestroy=*/true);
+  }
+  m_nCreated -= static_cast<int>(m_vFreeReaders.size());
+  m_vFreeReaders.clear();
+}
+
+// Gives the number of readers that could be created.
+int ReaderPool::Reserve(ServiceContext& context, int nReaders) {
+  int nCreated = 0;
+  for (int i = 0; i < nReaders; ++i) {
+    if (VeskReader* pReader = m_pDataset->GetVeskReader()) {
+      context.PrepareVeskReader(pReader);
+      ++nCreated;
+    }
+  }
+  return nCreated;
+}
+
+int ReaderPool::DestroyIdleReaders(ServiceContext& context) {
+  std::vector<VeskReader*> vIdle;
+  const int nIdle = context.CollectAllFreeVeskReaders(vIdle);
+  for (VeskReader* pReader : vIdle) m_pDataset->ReleaseVeskReader(pReader, /*bDestroy=*/true);
+  return nIdle;
+}
+
+void ReaderPool::RenewIdleReaders() {
+  ClearReaderPool();
+  for (auto& [nId, context] : m_mapContexts) Reserve(context, DestroyIdleReaders(context));
+}
+
+}  // namespace quilo
