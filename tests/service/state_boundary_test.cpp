@@ -4,48 +4,15 @@
 
 #include <algorithm>
 
+#include "boundary_file.h"
 #include "common/bits/little_endian.h"
 #include "support/common/bit_writer.h"
 #include "support/common/temp_dir.h"
 
 namespace {
 
-using test::BitWriter;
 using test::Bytes;
 using Names = std::vector<std::string>;
-
-constexpr int32_t kDegree = 100000;
-
-struct Corner {
-  int32_t nLat;
-  int32_t nLon;
-};
-
-struct State {
-  std::string strName;
-  std::vector<Corner> vRing;  // whole degrees
-};
-
-Bytes BoundaryFile(const std::vector<State>& vStates) {
-  BitWriter names, boxes, shapes;
-  uint32_t nId = 40;
-  for (const auto& [strName, vRing] : vStates) {
-    names.U16(nId++).U8(strName.size()).U8(3).U64(0).Text(strName).Text("2nd");
-    Corner min = vRing[0], max = vRing[0];
-    shapes.U32(vRing.size());
-    for (const Corner corner : vRing) {
-      shapes.I32(corner.nLat * kDegree).I32(corner.nLon * kDegree);
-      min = {std::min(min.nLat, corner.nLat), std::min(min.nLon, corner.nLon)};
-      max = {std::max(max.nLat, corner.nLat), std::max(max.nLon, corner.nLon)};
-    }
-    for (const int32_t n : {min.nLat, min.nLon, max.nLat, max.nLon}) boxes.I32(n * kDegree);
-    boxes.U64(0);
-  }
-  const uint32_t nBoxes = 88 + names.Data().size();
-  BitWriter file;
-  file.Text("BD").U16(vStates.size()).U32(0).U32(nBoxes).U32(0).U32(nBoxes + boxes.Data().size());
-  return file.Append(Bytes(68)).Append(names).Append(boxes).Append(shapes).Data();
-}
 
 const State kDiamond = {"Diamond", {{20, 110}, {30, 100}, {40, 110}, {30, 120}}};
 const State kSquare = {"Square", {{25, 115}, {35, 115}, {35, 125}, {25, 125}}};
