@@ -77,6 +77,7 @@ template <class Plugin, class Value, class Base = EncodingBase>
 class Encoding : public Base {
  public:
   using ValueType = Value;
+  using Base::Base;
 
   static AttrImplBase* _instance() { return new Plugin; }
 
