@@ -21,6 +21,12 @@ class StreetAddressEx {
     return static_cast<int>(m_vHouseNumbers.size());
   }
 
+  // Keeps the storage.
+  void Clear() {
+    m_strStreetName.clear();
+    m_vHouseNumbers.clear();
+  }
+
  private:
   std::string m_strStreetName;
   std::vector<HouseNumberInfo> m_vHouseNumbers;
