@@ -11,6 +11,7 @@
 #include "engine/cache/attr_value_cache.h"
 #include "engine/cache/cache_manager.h"
 #include "engine/cache/file_cache.h"
+#include "engine/cache/junction_cache.h"
 #include "engine/cache/quad_cell_cache.h"
 
 // Stands in for a cache that is off: it holds the block of an index that was asked for last.
@@ -56,6 +57,7 @@ struct ReaderCaches {
   AttrIdxOneLvCache m_attrIndexLevel1;
   AttrIdxTwoLvCache m_attrIndexLevel2;
   QuadCellCache m_cells;
+  JunctionCache m_junctions;
 
   ScratchBlock<SecondLevelBlock> m_spatialBlock;
   std::vector<BYTE> m_vSpatialBlockBytes;

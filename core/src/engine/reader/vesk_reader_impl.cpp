@@ -53,6 +53,8 @@ VeskReaderImpl::~VeskReaderImpl() {
 
 AttrValueCache& VeskReaderImpl::GetAttrValueCache() const { return m_pCaches->m_values; }
 
+JunctionCache& VeskReaderImpl::GetJunctionCache() const { return m_pCaches->m_junctions; }
+
 void VeskReaderImpl::SetDataset(VeskDataset* pDataset) {
   m_pDataset = pDataset;
   m_pFiles = pDataset ? &pDataset->Impl().GetFileManager() : &NoFiles();

@@ -31,6 +31,7 @@ struct BinRectangle;
 class InputStream;
 class IoHandle;
 class IteratorManager;
+struct JunctionCache;
 class OwnedValue;
 class SecondLevelBlock;
 class SpatialIndexTwoLevel;
@@ -85,6 +86,7 @@ class VeskReaderImpl {
   const VeskFileManager& GetFileManager() const { return *m_pFiles; }
   IteratorManager& GetIteratorManager() const { return *m_pIterators; }
   AttrValueCache& GetAttrValueCache() const;
+  JunctionCache& GetJunctionCache() const;
 
   // Setting up. The dataset does this for the readers that it lends.
   void SetDataset(VeskDataset* pDataset);

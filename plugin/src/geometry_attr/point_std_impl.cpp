@@ -1,0 +1,25 @@
+#include "plugin/geometry_attr/point_std_impl.h"
+
+#include "plugin/geometry_attr/shape_text.h"
+#include "plugin/geometry_attr/stored_points.h"
+
+int PointStd::Decode(RecordCursor& in) {
+  m_point = ReadPoint(in);
+  return in.BitsRead();
+}
+
+int PointStd::ToVesk(OutputStream* pOut) const {
+  RecordWriter out(pOut);
+  return WritePoint(out, m_point).BitsWritten();
+}
+
+bool PointStd::FromKiv(const BYTE* pText, uint32_t nLength) {
+  KivPoint point;
+  if (!ParseShapeText(pText, nLength, point)) return false;
+  m_point = point.ToBinPoint();
+  return true;
+}
+
+bool PointStd::ToKiv(OutputStream* pOut) const {
+  return WriteKivText(pOut, KivPoint(m_point).ToString());
+}
