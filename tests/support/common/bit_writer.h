@@ -29,6 +29,11 @@ class BitWriter {
   BitWriter& Append(const Bytes& bytes);
   BitWriter& Text(std::string_view text) { return Append(ToBytes(text)); }
 
+  // A section of common data: its size in 32 bits, then its bytes.
+  BitWriter& Sized(const Bytes& bytes) {
+    return U32(static_cast<uint32_t>(bytes.size())).Append(bytes);
+  }
+
   // Another writer's bits. Its Align calls are repeated here, at the position that they now have.
   BitWriter& Append(const BitWriter& other);
 

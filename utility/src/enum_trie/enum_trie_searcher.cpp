@@ -51,12 +51,13 @@ class TrieWalk : public TrieNavigator<Trie> {
     return {node.nIdsBefore + 1, nLastId - node.nIdsBefore};
   }
 
-  // Appends the first strings that end at the node or below it; `strText` is the way there.
-  void List(Node node, std::string strText, uint32_t nCount, std::vector<std::string>& vStrings) {
+  // Visits the first strings that end at the node or below it; `strText` is the way there.
+  template <class Visit>
+  void List(Node node, std::string strText, uint32_t nCount, const Visit& visit) {
     std::vector<Node> vAncestors;
     while (nCount > 0) {
       if (node.entry.bEndOfWord) {
-        vStrings.push_back(strText);
+        visit(strText);
         --nCount;
       }
       vAncestors.push_back(node);
@@ -144,7 +145,14 @@ void BasicEnumTrieSearcher<Trie>::PrefixN(std::string_view prefix, int nMaxCount
   typename TrieWalk<Trie>::Node node;
   if (nMaxCount <= 0 || !walk.Descend(node, prefix)) return;
   const uint32_t nCount = std::min<uint32_t>(walk.RangeOf(node).nCount, nMaxCount);
-  walk.List(node, std::string(prefix), nCount, vStrings);
+  walk.List(node, std::string(prefix), nCount,
+            [&](const std::string& strText) { vStrings.push_back(strText); });
+}
+
+template <class Trie>
+void BasicEnumTrieSearcher<Trie>::ForEachString(
+    const std::function<void(std::string_view)>& visit) const {
+  TrieWalk<Trie>(m_trie).List({}, {}, m_trie.GetStringCount(), visit);
 }
 
 template <class Trie>

@@ -1,6 +1,7 @@
 // Fills the key array of KeysForAttribute or KeysForQuery without overrunning it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/attr/attr_impl_base.h"
@@ -14,6 +15,10 @@ class IndexKeys {
     if (IsFull()) return false;
     m_pKeys[m_nCount++] = nKey;
     return true;
+  }
+
+  void AddOnce(uint32_t nKey) {
+    if (std::find(m_pKeys, m_pKeys + m_nCount, nKey) == m_pKeys + m_nCount) Add(nKey);
   }
 
   bool IsFull() const { return !m_pKeys || m_nCount == kMaxIndexKeys; }

@@ -14,9 +14,15 @@ inline std::string_view KivText(const BYTE* pText, uint32_t nLength) {
   return pText ? std::string_view(reinterpret_cast<const char*>(pText), nLength) : "";
 }
 
+// The decimal number that a text starts with, after any white space; 0 when there is none, and the
+// nearest 32-bit number when it is too large.
+int32_t LeadingInteger(std::string_view text);
+
 // The result of ToKiv: whether there is a stream and it took the text.
 bool WriteKivText(OutputStream* pOut, const std::string& strText);
 bool WriteEscapedKivText(OutputStream* pOut, std::string strText);
+// For the values to which it is a failure when nothing gets written.
+bool WriteNonEmptyKivText(OutputStream* pOut, const std::string& strText);
 
 // What the getters of optional texts give: null when empty.
 inline const char* TextOrNull(const std::string& strText) {

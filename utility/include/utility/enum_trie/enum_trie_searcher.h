@@ -5,6 +5,7 @@
 // A searcher borrows its trie, costs nothing to make, and may be used by any number of threads.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ class BasicEnumTrieSearcher {
   // Append the strings that start with the prefix, in id order.
   void Prefix(std::string_view prefix, std::vector<std::string>& vStrings) const;
   void PrefixN(std::string_view prefix, int nMaxCount, std::vector<std::string>& vStrings) const;
+
+  // Shows every string in id order. A view lasts only for its call.
+  void ForEachString(const std::function<void(std::string_view)>& visit) const;
 
   IdRange GetPrefixIdRange(std::string_view prefix) const;
 

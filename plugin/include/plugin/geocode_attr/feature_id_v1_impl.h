@@ -1,0 +1,35 @@
+// A feature id as one code of the feature-id codec, which is all the common data.
+#pragma once
+
+#include "plugin/common_attr/feature_id_impl.h"
+#include "plugin/geocode_attr/feature_id_code.h"
+
+class VeskFeatIdV1Impl;
+
+class VeskFeatIdV1 final : public FeatureIdValue {
+ public:
+  VeskFeatIdV1(VeskReader* pReader, const VeskFeatIdV1Impl& plugin)
+      : FeatureIdValue(pReader), m_plugin(plugin) {}
+
+  // Takes the feature's "Ad Id".
+  VESK_RESULT_CODE FromFeature(FeatureId id) override;
+
+ private:
+  int Decode(RecordCursor& in) override;
+
+  const VeskFeatIdV1Impl& m_plugin;
+};
+
+class VeskFeatIdV1Impl final : public Encoding<VeskFeatIdV1Impl, VeskFeatIdV1> {
+ public:
+  static constexpr EncodingId kId{"FeatureId", 0x03010000};
+
+  FeatureId Decode(RecordCursor& in) const { return m_ids.Read(in, in.Feature()); }
+  void Reset() { m_ids.Reset(); }
+
+ private:
+  int Measure(RecordCursor& in) const override;
+  int Load(CommonDataReader& in) override;
+
+  FeatureIdCode m_ids;
+};

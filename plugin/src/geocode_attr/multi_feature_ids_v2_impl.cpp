@@ -1,0 +1,42 @@
+#include "plugin/geocode_attr/multi_feature_ids_v2_impl.h"
+
+#include "common/kiv/kiv_symbol.h"
+#include "plugin/base/source_value.h"
+
+int VeskMultiFeatIdsV2::Decode(RecordCursor& in) {
+  m_vIds.resize(m_plugin.DecodeIdNum(in));
+  for (FeatureId& id : m_vIds) id = m_plugin.DecodeId(in);
+  return in.BitsRead();
+}
+
+VESK_RESULT_CODE VeskMultiFeatIdsV2::FromFeature(FeatureId id) {
+  const auto* pSource = SourceValue<AttrMultiFeatureIds>(Reader(), id, KivSymbol::ATTRNAME_RD_IDS);
+  if (!pSource) return VESK_INTERNAL_ERROR;
+  CopyIds(*pSource);
+  return VESK_OK;
+}
+
+uint32_t VeskMultiFeatIdsImplV2::DecodeIdNum(BitCursor& in) const {
+  const uint32_t nCount = m_counts.Read(in);
+  if (nCount > kMaxIds) in.Fail();
+  return in.Ok() ? nCount : 0;
+}
+
+int VeskMultiFeatIdsImplV2::Measure(RecordCursor& in) const {
+  for (uint32_t nLeft = DecodeIdNum(in); nLeft > 0; --nLeft) DecodeId(in);
+  return in.BitsRead();
+}
+
+void VeskMultiFeatIdsImplV2::Reset() {
+  m_counts.Reset();
+  m_vCountTable = std::vector<BYTE>();
+  m_ids.Reset();
+}
+
+int VeskMultiFeatIdsImplV2::Load(CommonDataReader& in) {
+  Reset();
+  m_vCountTable = in.SizedSection(FeatureIdCode::kTableBytesLimit);
+  if (!m_counts.Init(m_vCountTable.data(), m_vCountTable.size())) return in.Fail();
+  m_ids.Load(in);
+  return in.BytesRead();
+}

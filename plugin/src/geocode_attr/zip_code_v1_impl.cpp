@@ -1,0 +1,32 @@
+#include "plugin/geocode_attr/zip_code_v1_impl.h"
+
+VESK_RESULT_CODE ZipCodeV1Impl::Initialize() {
+  m_codes.Close();
+  return VESK_OK;
+}
+
+int ZipCodeV1Impl::Load(CommonDataReader& in) {
+  m_codes.Close();
+  const uint32_t nSize = in.U32();
+  if (nSize == 0) return in.BytesRead();
+
+  BufferedResource image;
+  if (!image.Load(*in.Stream(), in.Position(), nSize) || !m_codes.Open(ResourcePiece(image))) {
+    return in.Fail();
+  }
+  in.Skip(nSize);
+  return in.BytesRead();
+}
+
+void ZipCodeV1Impl::AddStoredKey(std::string_view code, IndexKeys& keys) const {
+  const MatchRange matches = m_codes.GetMatchRange(code);
+  if (!matches.IsEmpty()) keys.AddOnce(matches.nFirst);
+}
+
+void ZipCodeV1Impl::AddQueryKeys(std::string_view code, IndexKeys& keys) const {
+  if (code.empty()) return;
+  const MatchRange matches = m_codes.GetMatchRange(code);
+  for (uint32_t nKey = matches.nFirst; nKey <= matches.nLast && !keys.IsFull(); ++nKey) {
+    keys.AddOnce(nKey);
+  }
+}
