@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/attr/attr_bounding_box.h"
+#include "common/attr/attr_brand_name.h"
 #include "common/attr/attr_geometry_list.h"
 #include "common/attr/attr_impl_base.h"
 #include "common/attr/attr_partial_polygon.h"
@@ -230,6 +231,25 @@ class CodeValue : public DecodeOnly<AttrValue> {
   }
 };
 
+class BrandValue : public DecodeOnly<AttrBrandName> {
+  int Decode(BitCursor& in) override {
+    m_nScore = in.I32();
+    m_vNames.resize(in.Count(kFieldBits, kFieldBits));
+    for (SingleName& name : m_vNames) {
+      name.m_strName.resize(in.Count(kFieldBits, kBitsPerByte));
+      for (char& c : name.m_strName) c = static_cast<char>(in.Bits(kBitsPerByte));
+    }
+    return in.BitsRead();
+  }
+  int GetRelevance(const char*) const override { return m_nScore; }
+  uint32_t GetON(const SingleName** ppNames) const override { return HandOut(m_vNames, ppNames); }
+  uint32_t GetAN(const SingleName** ppNames) const override { return HandOut({}, ppNames); }
+  uint32_t GetTN(const SingleName** ppNames) const override { return HandOut({}, ppNames); }
+
+  std::vector<SingleName> m_vNames;
+  int m_nScore = -1;
+};
+
 // Each encoding goes by the name of its type.
 template <class Value>
 class Plugin : public AttrImplBase {
@@ -279,7 +299,7 @@ void RegisterAll(TestDataset& data) {
 
 void RegisterShapeEncodings(TestDataset& data) {
   RegisterAll<PointValue, LineValue, LinePieceValue, AreaValue, AreaPieceValue, BoxValue, TileValue,
-              CodeValue>(data);
+              CodeValue, BrandValue>(data);
 }
 
 AttributeSpec PointAttribute() { return Named<PointValue>("ShapePoint"); }
@@ -289,12 +309,22 @@ AttributeSpec AreaAttribute() { return Named<AreaValue>("ShapeRing"); }
 AttributeSpec AreaPieceAttribute() { return Named<AreaPieceValue>("Partial Polygon"); }
 AttributeSpec BoxAttribute() { return Named<BoxValue>("Bounding Box"); }
 AttributeSpec TileAttribute() { return Named<TileValue>("Column Geometry"); }
+AttributeSpec BrandAttribute() { return Named<BrandValue>("Name"); }
 AttributeSpec CodeAttribute(std::string strName) { return Named<CodeValue>(std::move(strName)); }
 
 BitWriter EncodePoint(const BinPoint& point) { return Encode(point); }
 BitWriter EncodeLine(const Points& vPoints) { return Encode(vPoints); }
 BitWriter EncodeBox(const BinRectangle& box) { return Encode(box); }
 BitWriter EncodeCode(uint32_t nCode) { return Encode(nCode); }
+
+BitWriter EncodeBrand(const std::vector<std::string>& vNames, int nScore) {
+  BitWriter out;
+  out.I32(nScore).U32(static_cast<uint32_t>(vNames.size()));
+  for (const std::string& strName : vNames) {
+    out.U32(static_cast<uint32_t>(strName.size())).Text(strName);
+  }
+  return out;
+}
 
 BitWriter EncodeLinePiece(uint32_t nReference, uint32_t nBegin, uint32_t nEnd) {
   return Encode(nReference, nBegin, nEnd);

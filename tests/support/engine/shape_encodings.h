@@ -50,6 +50,9 @@ AttributeSpec TileAttribute();
 // A number to file features under. Its patterns are index keys, separated by commas.
 AttributeSpec CodeAttribute(std::string strName);
 
+// "Name": official names, and the score that they give every pattern. Filed as codes are.
+AttributeSpec BrandAttribute();
+
 BitWriter EncodePoint(const BinPoint& point);
 BitWriter EncodeLine(const Points& vPoints);
 BitWriter EncodeLinePiece(uint32_t nReference, uint32_t nBegin, uint32_t nEnd);
@@ -58,6 +61,7 @@ BitWriter EncodeAreaPiece(uint32_t nReference, const AreaPiece& piece);
 BitWriter EncodeBox(const BinRectangle& box);
 BitWriter EncodeTile(const Tile& tile);
 BitWriter EncodeCode(uint32_t nCode);
+BitWriter EncodeBrand(const std::vector<std::string>& vNames, int nScore);
 
 BinRectangle BoundsOf(const Points& vPoints);
 
