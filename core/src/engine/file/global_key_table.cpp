@@ -5,6 +5,19 @@
 
 #include "engine/file/stored_data.h"
 
+namespace {
+
+// Orders the ids of a row's keys by the bytes of their names.
+struct AttributeKeyComparator {
+  bool operator()(uint8_t nId, const char* szName) const {
+    return std::strcmp(m_pKeys[nId].m_szName, szName) < 0;
+  }
+
+  const AttributeKey* m_pKeys;
+};
+
+}  // namespace
+
 const AttributeKey* GlobalKeyListItem::Find(int nId) const {
   return nId >= 0 && nId < m_nCount ? &m_aKeys[nId] : nullptr;
 }
@@ -33,8 +46,8 @@ const AttributeKey* GlobalKeyListItem::Add(const char* szName) {
 
 int GlobalKeyListItem::LowerBound(const char* szName) const {
   const auto itFirst = m_anIdsByName.begin();
-  const auto isBelow = [&](uint8_t nId) { return std::strcmp(m_aKeys[nId].m_szName, szName) < 0; };
-  return static_cast<int>(std::partition_point(itFirst, itFirst + m_nCount, isBelow) - itFirst);
+  const AttributeKeyComparator byName{GetKeys()};
+  return static_cast<int>(std::lower_bound(itFirst, itFirst + m_nCount, szName, byName) - itFirst);
 }
 
 int GlobalKeyTable::FindRowId(const FeatType& type) const {

@@ -82,8 +82,9 @@ VESK_RESULT_CODE VeskFile::Initialize(VeskLastError* pError, InputStream* pIn, V
     const VESK_RESULT_CODE nResult = CreateFeatSet(pError, pIn, pEnv, info, pSet);
     if (nResult != VESK_OK) return nResult;
     // Until the file joins a dataset, its attributes are their own keys.
-    for (int nLocal = 0; nLocal < pSet->GetAttrCount(); ++nLocal)
+    for (int nLocal = 0; nLocal < pSet->GetAttrCount(); ++nLocal) {
       pSet->MapAttribute(nLocal, nLocal);
+    }
     vItems.push_back(
         {info.m_nGeometryType, m_nFileId, std::move(pSet), FeatType(info.m_szType), m_strTag});
   }

@@ -111,8 +111,13 @@ bool IteratorPolyline::ReadCurrent(BinPolyline& line) const {
   return m_currentRange ? GetPolyline(*m_currentRange, line) : GetPolyline(m_currentId, line);
 }
 
+void IteratorPolyline::GetPolyline(const FeatureId& id, const AttrPolyline*& pValue) const {
+  pValue = ReadAttribute<AttrPolyline>(id, m_nLineKey);
+}
+
 bool IteratorPolyline::GetPolyline(const FeatureId& id, BinPolyline& line) const {
-  const auto* pValue = ReadAttribute<AttrPolyline>(id, m_nLineKey);
+  const AttrPolyline* pValue = nullptr;
+  GetPolyline(id, pValue);
   const BinPolyline* pLine = pValue ? pValue->GetPolyline() : nullptr;
   if (!pLine || pLine->m_nCount == 0) return false;
   line = *pLine;
@@ -120,7 +125,8 @@ bool IteratorPolyline::GetPolyline(const FeatureId& id, BinPolyline& line) const
 }
 
 bool IteratorPolyline::GetPolyline(const PolylinePart& part, BinPolyline& line) const {
-  const auto* pValue = ReadAttribute<AttrPolyline>(part.m_referenceId, m_nLineKey);
+  const AttrPolyline* pValue = nullptr;
+  GetPolyline(part.m_referenceId, pValue);
   if (!pValue || part.m_nBegin > part.m_nEnd || part.m_nEnd >= pValue->GetNumberOfPoints()) {
     return false;
   }

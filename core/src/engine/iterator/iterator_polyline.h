@@ -13,6 +13,8 @@
 #include "common/geometry/bin_polyline.h"
 #include "engine/iterator/iterator.h"
 
+class AttrPolyline;
+
 // The points from m_nBegin to m_nEnd, both included, of a complete line.
 struct PolylinePart {
   FeatureId m_referenceId;
@@ -52,7 +54,8 @@ class IteratorPolyline final : public IIterator {
   bool IsPartialObject(const FeatureId& id) const { return HasAttribute(id, m_nPartialKey); }
   bool GetPolylinePart(const FeatureId& id, PolylinePart& part) const;
 
-  // These hand out the points of the reader's value.
+  // These hand out the reader's value, or its points.
+  void GetPolyline(const FeatureId& id, const AttrPolyline*& pValue) const;
   bool ReadCurrent(BinPolyline& line) const;
   bool GetPolyline(const FeatureId& id, BinPolyline& line) const;
   bool GetPolyline(const PolylinePart& part, BinPolyline& line) const;

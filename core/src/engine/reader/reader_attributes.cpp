@@ -1,5 +1,6 @@
 // Finding a feature's record, and an attribute's value in it.
 #include <algorithm>
+#include <array>
 
 #include "common/bits/bit_cursor.h"
 #include "common/stream/input_stream.h"
@@ -13,6 +14,12 @@ namespace {
 // Far above any real record. It keeps a damaged index from filling the memory with copies.
 constexpr uint32_t kMaxRecordBytes = 16 << 20;
 static_assert(kMaxRecordBytes <= BitCursor::kMaxBytes);
+
+// An attribute's place in a request for several, and in the feature's set.
+struct LocalAttrPosition {
+  uint32_t m_nPosition;
+  int m_nLocal;
+};
 
 }  // namespace
 
@@ -114,8 +121,7 @@ bool VeskReaderImpl::Decode(FeatureId id, int nLocal, AttrValue& value) {
 }
 
 // Decodes into a value of the reader's: that of the object cache, if allowed and there is one.
-OwnedValue* VeskReaderImpl::ReadValue(FeatureId id, int nKey, bool bUseObjectCache) {
-  const int nLocal = GetLocalIndex(id, nKey);
+OwnedValue* VeskReaderImpl::ReadValue(FeatureId id, int nLocal, bool bUseObjectCache) {
   AttrValueCache::Scratch* pScratch = m_pCaches->m_values.GetIdleScratch(id.SetId(), nLocal);
   if (!pScratch) return nullptr;
   // A read from within the same attribute could evict the item that is being decoded.
@@ -148,12 +154,12 @@ bool VeskReaderImpl::IsAttrExist(FeatureId id, int nKey) {
 }
 
 AttrValue* VeskReaderImpl::GetFeatureAttribute(FeatureId id, int nKey) {
-  const OwnedValue* pValue = ReadValue(id, nKey, true);
+  const OwnedValue* pValue = ReadValue(id, GetLocalIndex(id, nKey), true);
   return pValue ? pValue->Get() : nullptr;
 }
 
 void* VeskReaderImpl::GetAttributeAs(FeatureId id, int nKey, InterfaceCast cast) {
-  OwnedValue* pValue = ReadValue(id, nKey, true);
+  OwnedValue* pValue = ReadValue(id, GetLocalIndex(id, nKey), true);
   return pValue ? pValue->As(cast) : nullptr;
 }
 
@@ -169,16 +175,20 @@ bool VeskReaderImpl::GetFeatureAttributes(FeatureId id, const int* pKeys, uint32
   const RecordPin record = PinRecord(id);
   if (!record) return false;
 
-  // Measuring comes first, as it may use the values that are about to be handed out.
-  for (uint32_t i = 0; i < nCount; ++i) {
-    const int nLocal = record->m_pSet->GetLocalIndex(pKeys[i]);
-    if (record->m_mask.Has(nLocal) && !Measure(*record, nLocal)) return false;
+  std::array<LocalAttrPosition, kMaxAttributes> aPresent;
+  size_t nPresent = 0;
+  for (uint32_t nPosition = 0; nPosition < nCount; ++nPosition) {
+    const int nLocal = record->m_pSet->GetLocalIndex(pKeys[nPosition]);
+    if (record->m_mask.Has(nLocal)) aPresent[nPresent++] = {nPosition, nLocal};
   }
-  for (uint32_t i = 0; i < nCount; ++i) {
-    if (!record->m_mask.Has(record->m_pSet->GetLocalIndex(pKeys[i]))) continue;
-    const OwnedValue* pValue = ReadValue(id, pKeys[i], false);
+  // All measuring comes first, as it may use the values that are about to be handed out.
+  for (size_t i = 0; i < nPresent; ++i) {
+    if (!Measure(*record, aPresent[i].m_nLocal)) return false;
+  }
+  for (size_t i = 0; i < nPresent; ++i) {
+    const OwnedValue* pValue = ReadValue(id, aPresent[i].m_nLocal, false);
     if (!pValue) return false;
-    ppValues[i] = pValue->Get();
+    ppValues[aPresent[i].m_nPosition] = pValue->Get();
   }
   return true;
 }

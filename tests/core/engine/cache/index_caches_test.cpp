@@ -6,7 +6,7 @@
 #include "engine/file/feat_set_base.h"
 #include "engine/index/spatial_index_two_level.h"
 #include "engine/reader/vesk_reader_impl.h"
-#include "support/common/memory_input_stream.h"
+#include "support/common/watched_stream.h"
 #include "support/engine/point_map.h"
 
 namespace test {
@@ -16,21 +16,6 @@ constexpr uint16_t kSetId = 1;
 constexpr uint32_t kCodeAttr = 1;
 constexpr uint32_t kSecondBlock = 512;  // The index of its first feature.
 constexpr uint32_t kPadding = 8;
-
-// Stands for a file: its bytes must be copied, and reading them can fail.
-class WatchedStream : public MemoryInputStream {
- public:
-  using MemoryInputStream::MemoryInputStream;
-
-  bool IsPersistent() const override { return false; }
-  bool Read(void* pDst, uint32_t nBytes, FilePosition nPos) override {
-    ++m_nReads;
-    return !m_bBroken && MemoryInputStream::Read(pDst, nBytes, nPos);
-  }
-
-  int m_nReads = 0;
-  bool m_bBroken = false;
-};
 
 class IndexCaches : public testing::Test {
  protected:
