@@ -4,7 +4,8 @@
 
 namespace test {
 
-PointMap::PointMap(const SetSpec& description, const AttributeIndexLayout& layout, uint32_t nFeatures)
+PointMap::PointMap(const SetSpec& description, const AttributeIndexLayout& layout,
+                   uint32_t nFeatures)
     : m_coverage(description.m_coverage) {
   SetWriter& empty = m_writer.AddSet(description);
   empty.AddAttribute(CodeAttribute("Code"));

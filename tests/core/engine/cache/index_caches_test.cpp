@@ -83,9 +83,9 @@ TEST_F(IndexCaches, EvictTheFeatureBlockUsedLongestAgo) {
   ASSERT_TRUE(m_manager.SetCacheSize(UsedBytes()));
   testing::internal::CaptureStdout();
   static_cast<const LRUCache*>(m_manager.GetCacheImpl())->PrintList();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "LRU List:H: " + strItem + " T: " + strItem + " C:" + std::to_string(UsedBytes()) +
-                " Left:0\n" + strItem + "->\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "LRU List:H: " + strItem + " T: " + strItem +
+                                                        " C:" + std::to_string(UsedBytes()) +
+                                                        " Left:0\n" + strItem + "->\n");
 
   EXPECT_GT(ReadsForRecord(kSecondBlock), 0);
   EXPECT_TRUE(m_manager.SetCacheSize(0));

@@ -8,7 +8,6 @@
 #include "support/common/bit_writer.h"
 #include "support/common/memory_input_stream.h"
 
-
 namespace test {
 namespace {
 
@@ -16,7 +15,9 @@ using Indexes = std::vector<uint32_t>;
 
 // 10, 23, 28, 40 against the line 10, 20, 30, 40: residuals -3 and 2, stored as 000 and 101.
 const Indexes kSample = {10, 23, 28, 40};
-Bytes SampleBlock() { return BitWriter().U32(10).U32(40).I32(-3).U8(3).Bits(4, 24).U8(0x14).Data(); }
+Bytes SampleBlock() {
+  return BitWriter().U32(10).U32(40).I32(-3).U8(3).Bits(4, 24).U8(0x14).Data();
+}
 
 // Keys 5 and 9 share one second-level block. The index starts at 4.
 Bytes SampleFile(bool bZeroLevel) {

@@ -40,7 +40,8 @@ Items RandomItems(uint32_t nCount, uint32_t nLargestKeyStep) {
 Bytes FileWith(uint32_t nType, const SpatialBlockLayout& layout, Items vItems) {
   const FilePosition nEnd = vItems.back().m_nAddress;
   vItems.pop_back();
-  const Bytes index = WriteSpatialIndex({nType, 0, 0, 9000, 9000, 0, 8}, layout, vItems, nEnd, nEnd);
+  const Bytes index =
+      WriteSpatialIndex({nType, 0, 0, 9000, 9000, 0, 8}, layout, vItems, nEnd, nEnd);
   Bytes file(nEnd);
   file.insert(file.end(), index.begin(), index.end());
   return file;
@@ -136,7 +137,7 @@ TEST(SpatialIndex, FindsEveryFeatureInMemoryAndInAFile) {
     uint32_t nType;
     SpatialBlockLayout layout;
     uint32_t nCount;
-  } cases[] = {{1, {}, 0},         {1, {}, 500},      {2, {}, 0},       {2, {24, 256}, 1000},
+  } cases[] = {{1, {}, 0},         {1, {}, 500},       {2, {}, 0},      {2, {24, 256}, 1000},
                {2, {24, 37}, 500}, {2, {0, 600}, 500}, {2, {32, 1}, 50}};
   const TempDir folder;
   for (const auto& c : cases) {

@@ -12,7 +12,8 @@ TEST(IteratorManager, LendsAnIteratorForEveryGeometryCode) {
   const struct {
     unsigned nAsked;
     unsigned nGiven;
-  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {254, 254}, {5, 255}, {253, 255}, {256, 255}};
+  } cases[] = {{0, 0},     {1, 1},   {2, 2},     {3, 3},    {4, 4},
+               {254, 254}, {5, 255}, {253, 255}, {256, 255}};
   IteratorManager manager;
   for (const auto& c : cases) {
     const PooledIterator pIterator = manager.GetIterator(c.nAsked);

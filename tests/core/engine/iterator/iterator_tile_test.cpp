@@ -30,7 +30,8 @@ Tile SampleTile(bool bKeepWhole) {
 template <class View>
 std::vector<BinRectangle> BoundsOfEach(const GeometryGroup<View>& group) {
   std::vector<BinRectangle> vBounds;
-  for (const View& view : group.m_vElements) vBounds.push_back(BoundsOf({view.begin(), view.end()}));
+  for (const View& view : group.m_vElements)
+    vBounds.push_back(BoundsOf({view.begin(), view.end()}));
   return vBounds;
 }
 

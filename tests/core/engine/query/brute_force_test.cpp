@@ -89,7 +89,8 @@ class BruteForce : public testing::TestWithParam<std::tuple<uint32_t, CacheSizes
   }
 
   BinPoint PointIn(const BinRectangle& box) {
-    return {Between(box.m_ptMin.m_nX, box.m_ptMax.m_nX), Between(box.m_ptMin.m_nY, box.m_ptMax.m_nY)};
+    return {Between(box.m_ptMin.m_nX, box.m_ptMax.m_nX),
+            Between(box.m_ptMin.m_nY, box.m_ptMax.m_nY)};
   }
 
   BinPoint PointNear(const BinPoint& point, int32_t nReach) {
@@ -182,7 +183,7 @@ TEST_P(BruteForce, FindsThePointsOnCellCornersFromEverySide) {
   const Points vCorners = Many(kQueries, [&] {
     BinPoint lower, upper;
     unsigned nLevel = 0;
-    const BinPoint inner = PointIn({kExtent / 4, kExtent / 4, kExtent / 2, kExtent / 2});
+    const BinPoint inner = PointIn({5 * kCellSize, 5 * kCellSize, 7 * kCellSize, 7 * kCellSize});
     const SpatialKey nKey = layout.Keys().IndexKey(BinRectangle(
         inner.m_nX, inner.m_nY, inner.m_nX + Between(1, 9000), inner.m_nY + Between(1, 9000)));
     EXPECT_TRUE(layout.Keys().QueryQuadcell(nKey, lower, upper, nLevel, true, INT32_MAX));
@@ -239,9 +240,10 @@ TEST_P(BruteForce, FindsThePointsInACorridor) {
     const BinBandHull hull{dWidth, AnyWalk(Between(2, 5), kExtent / 5)};
     ResultSet results;
     ASSERT_EQ(reader.Query(results, "Thing", hull, nullptr, nullptr, ""), VESK_OK);
-    ASSERT_EQ(Sorted(RemainingHits(results)), Select(vIds, vPoints, [&](BinPoint point) {
-                return MetresToLine(hull.m_vPoints, point) <= dWidth / 2;
-              }))
+    ASSERT_EQ(
+        Sorted(RemainingHits(results)),
+        Select(vIds, vPoints,
+               [&](BinPoint point) { return MetresToLine(hull.m_vPoints, point) <= dWidth / 2; }))
         << i;
   }
 }
@@ -274,8 +276,9 @@ TEST_P(BruteForce, FindsAndClipsTheLinesThatMeetARectangle) {
       const Points& vPoints = vLines[nLine].m_vPoints;
       const BinPolyline line{static_cast<uint32_t>(vPoints.size()), vPoints.data()};
       if (box.GetRelationship(line) == BinRectangle::kDisjoint) continue;
-      std::copy_if(line.begin(), line.end(), std::back_inserter(expected[vIds[nLine]]),
-                   [&](BinPoint point) { return box.GetPositionCode(point) + box.OnBoxEdge2(point) == 0; });
+      std::copy_if(
+          line.begin(), line.end(), std::back_inserter(expected[vIds[nLine]]),
+          [&](BinPoint point) { return box.GetPositionCode(point) + box.OnBoxEdge2(point) == 0; });
     }
 
     // Clipping adds points at the border, or as near to it as the stored fractions can say.
@@ -345,11 +348,11 @@ std::string CaseName(const testing::TestParamInfo<BruteForce::ParamType>& info) 
   return (info.index < 3 ? "OneLevel" : "TwoLevel") + std::string(aszCaches[info.index % 3]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Queries, BruteForce,
-    testing::Combine(testing::Values<uint32_t>(SpatialIndex::kOneLevel, SpatialIndex::kTwoLevel),
-                     testing::Values(kNoCaches, kTinyCaches, kLargeCaches)),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Queries, BruteForce,
+                         testing::Combine(testing::Values<uint32_t>(SpatialIndex::kOneLevel,
+                                                                    SpatialIndex::kTwoLevel),
+                                          testing::Values(kNoCaches, kTinyCaches, kLargeCaches)),
+                         CaseName);
 
 }  // namespace
 }  // namespace test

@@ -16,7 +16,8 @@ size_t CountHits(ResultSet& results) {
 // The sanitizers watch the reads; a search that ran in a circle would yield too much or never end.
 TEST(DamagedIndexes, EndEverySearch) {
   const BinRectangle coverage(0, 0, 1000000, 1000000);
-  const PointMap map({"PF", kGeometryPoint, coverage, SpatialIndex::kTwoLevel, {28, 9}}, {3, 20}, 40);
+  const PointMap map({"PF", kGeometryPoint, coverage, SpatialIndex::kTwoLevel, {28, 9}}, {3, 20},
+                     40);
   const CacheSizes aCaches[] = {kNoCaches, kTinyCaches, kLargeCaches};
   std::mt19937 random(7);
   size_t nOpened = 0;
@@ -35,7 +36,8 @@ TEST(DamagedIndexes, EndEverySearch) {
     EXPECT_LT(CountHits(results), file.size()) << nAt;
     data.Reader().Query(results, "PF", map.RandomBox(random), "Code", "1,2,3,4", "");
     EXPECT_LT(CountHits(results), file.size()) << nAt;
-    data.Reader().Query(results, "PF", map.RandomPoint(random), 0, false, 1e9, 2, "Code", "1,2", "");
+    data.Reader().Query(results, "PF", map.RandomPoint(random), 0, false, 1e9, 2, "Code", "1,2",
+                        "");
     EXPECT_LT(CountHits(results), file.size()) << nAt;
   }
   EXPECT_GT(nOpened, map.File().size() / 6);

@@ -78,7 +78,9 @@ class Searchers : public testing::TestWithParam<std::tuple<int, int>> {
   // Reads each hit, as an iterator would, which disturbs the reader's caches and buffers.
   std::vector<Hit> Drain(const QueryParam& query) {
     const auto pSearcher = Create(query);
-    const auto next = [&] { return query.m_bScanAll ? pSearcher->NextScanAll() : pSearcher->Next(); };
+    const auto next = [&] {
+      return query.m_bScanAll ? pSearcher->NextScanAll() : pSearcher->Next();
+    };
     int nKey = 0;
     EXPECT_EQ(pSearcher->GetCurrentAttrKey(nKey), -1);
     std::vector<Hit> vHits;
@@ -113,7 +115,8 @@ class Searchers : public testing::TestWithParam<std::tuple<int, int>> {
   std::vector<Hit> Nearest(const BinPoint& center, double dRadius, uint32_t nMaxHits,
                            const char* szPattern) {
     ResultSet results;
-    m_data.Reader().Query(results, "CC", center, 0, false, dRadius, nMaxHits, "Code", szPattern, "");
+    m_data.Reader().Query(results, "CC", center, 0, false, dRadius, nMaxHits, "Code", szPattern,
+                          "");
     std::vector<Hit> vHits;
     while (results.Next(false)) {
       const SearchResult& result = *results.GetSearchResult();

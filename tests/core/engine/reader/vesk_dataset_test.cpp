@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "common/base/last_error.h"
+#include "common/stream/io_handle.h"
+#include "engine/reader/vesk_dataset_impl.h"
+#include "engine/reader/vesk_dataset_pool.h"
+#include "engine/reader/vesk_reader_impl.h"
+#include "support/common/watched_stream.h"
+#include "support/engine/number_encoding.h"
+
+namespace test {
+namespace {
+
+TEST(VeskEnv, LoadsThePluginsOfItsFoldersAndLivesAsLongAsADataset) {
+  const TempDir plugins, empty, dir;
+  std::filesystem::copy_file(SAMPLE_PLUGIN_PATH, plugins.Path("sample.so"));
+  const auto fromFolders = [&](const std::vector<std::string>& vFolders) {
+    std::string strText = "<VeskEnv>";
+    for (const std::string& strPath : vFolders) strText += "<AttrMgr path='" + strPath + "'/>";
+    const std::string strFile = dir.WriteText("env.xml", strText + "</VeskEnv>");
+    return VeskEnvPtr(VeskEnv::CreateVeskEnv(strFile.c_str()));
+  };
+  EXPECT_FALSE(fromFolders({}));
+  EXPECT_FALSE(fromFolders({plugins.Path(), empty.Path()}));
+  EXPECT_FALSE(VeskEnv::CreateVeskEnv(dir.Path("none.xml").c_str()));
+  EXPECT_FALSE(VeskEnv::CreateVeskEnvWithPluginPath(empty.Path().c_str()));
+  EXPECT_FALSE(VeskEnv::CreateVeskEnvWithPluginPath(nullptr));
+
+  MapWriter map;
+  map.AddSet({"Road"}).AddAttribute({"Speed", "FixedWidth", 0x03001000});
+  VeskEnvPtr apEnvs[] = {fromFolders({plugins.Path()}),
+                         VeskEnvPtr(VeskEnv::CreateVeskEnvWithPluginPath(plugins.Path().c_str()))};
+  for (VeskEnvPtr& pEnv : apEnvs) {
+    ASSERT_TRUE(pEnv);
+    VeskDataset dataset(pEnv.get());
+    pEnv.reset();
+    EXPECT_EQ(dataset.OpenFile(dir.Write("map.dat", map.Build()), kOpenModeFileStream), VESK_OK);
+  }
+}
+
+TEST(VeskDataset, ReportsAMissingPlugin) {
+  MapWriter map;
+  AddNumbers(map, "Road", {"Speed"}, 1);
+  TestDataset data;
+  EXPECT_EQ(data.Open(map), VESK_CANNOT_OPEN_FILE);
+  EXPECT_EQ(data.OpenGroup({{"map", &map}}), VESK_PLUGIN_MISSING);
+  EXPECT_EQ(data.Reader().GetLastErrorInfo().GetLastErrorCode(), VESK_PLUGIN_MISSING);
+}
+
+TEST(VeskDataset, LendsAReaderAgainWithItsCachesUntilTheyAreCleared) {
+  MapWriter map;
+  const FeatureId road = AddNumbers(map, "Road", {"Speed"}, 50);
+  NumberDataset data;
+  ASSERT_EQ(data.Open(map), VESK_OK);
+  VeskDataset& dataset = data.Dataset();
+  VeskReader* pFirst = dataset.GetVeskReader();
+  VeskReader* pSecond = dataset.GetVeskReader();
+  ASSERT_NE(pFirst, pSecond);
+
+  const auto pStream = std::make_shared<WatchedStream>(map.Build());
+  auto pStreams = std::make_unique<IoHandle>();
+  pStreams->AppendStream(pStream);
+  pSecond->Impl().SetIoHandle(std::move(pStreams));
+  const auto readsFile = [&] {
+    pStream->m_nReads = 0;
+    EXPECT_EQ(ReadNumber(*pSecond, road, "Speed"), 50u);
+    EXPECT_EQ(*pSecond->GetRawData(0, 0, 1), 0xFE);
+    return pStream->m_nReads != 0;
+  };
+  EXPECT_TRUE(readsFile());
+
+  dataset.ReleaseVeskReader(pFirst, true);
+  dataset.ReleaseVeskReader(pSecond, false);
+  ASSERT_EQ(dataset.GetVeskReader(), pSecond);
+  EXPECT_FALSE(readsFile());
+  dataset.ClearCache();
+  EXPECT_TRUE(readsFile());
+  EXPECT_FALSE(readsFile());
+}
+
+TEST(VeskReader, OpensFilesItselfOnlyWithAPrivateDataset) {
+  MapWriter first, second(1);
+  AddNumbers(first, "Road", {"Speed"}, 50);
+  const FeatureId road = AddNumbers(second, "Road", {"Lanes", "Speed"}, 70);
+  NumberDataset data;
+  const TempDir& dir = data.Folder();
+  const std::string strGroup =
+      WriteGroup(dir.Path(), "group", {{"first", &first}, {"second", &second, "a", true}});
+
+  VeskReader ofGroup(&data.Env(), true), ofFiles(&data.Env(), true), unbound(&data.Env(), false);
+  ASSERT_EQ(ofGroup.OpenGrpFile(strGroup, kOpenModeFileStream, 1 << 16, 1000, 100, 100), VESK_OK);
+  ASSERT_EQ(ofFiles.OpenFile(dir.Path("first"), kOpenModeFileStream), VESK_OK);
+  ASSERT_TRUE(ofFiles.SetCacheSize(0, 1000, 0, 0, 128));
+  ASSERT_EQ(ofFiles.OpenFile(dir.Path("second"), kOpenModeFileStream), VESK_OK);
+  EXPECT_EQ(ReadNumber(ofGroup, road, "Speed"), 71u);
+  EXPECT_EQ(ReadNumber(ofFiles, road, "Speed"), 71u);
+
+  EXPECT_EQ(unbound.OpenFile(dir.Path("first"), kOpenModeFileStream), VESK_INTERNAL_ERROR);
+  EXPECT_EQ(ReadNumber(unbound, road, "Speed"), std::nullopt);
+  EXPECT_EQ(data.Reader().OpenGrpFile(strGroup, kOpenModeFileStream, 0, 0, 0, 0),
+            VESK_INTERNAL_ERROR);
+}
+
+TEST(VeskDatasetPool, NamesReplacesAndRemovesDatasets) {
+  const VeskEnvPtr pEnv(VeskEnv::CreateInstance());
+  VeskDatasetPool& pool = VeskDatasetPool::GetInstance();
+  pool.CreateDataset("anonymous_1", pEnv.get())->GetVeskReader();
+  pool.CreateDataset("anonymous_3", pEnv.get());
+  VeskDataset* pUnnamed = pool.CreateDataset(pEnv.get());
+  EXPECT_STREQ(pUnnamed->GetName(), "anonymous_2");
+  const VeskDataset* pReplacement = pool.CreateDataset("anonymous_1", pEnv.get());
+  EXPECT_EQ(pool.GetDataset("anonymous_1"), pReplacement);
+
+  const std::unique_ptr<VeskReader> pLastReader(pUnnamed->GetVeskReader());
+  EXPECT_FALSE(pUnnamed->Impl().Register(pLastReader.get()));
+  EXPECT_TRUE(pUnnamed->Impl().Unregister(pLastReader.get()));
+  pool.Remove("anonymous_1");
+  pool.Remove("anonymous_3");
+  for (const char* szName : {"anonymous_1", "anonymous_2", "anonymous_3"}) {
+    EXPECT_EQ(pool.GetDataset(szName), nullptr);
+  }
+}
+
+TEST(VeskDatasetPool, GivesThreadsDifferentNames) {
+  const VeskEnvPtr pEnv(VeskEnv::CreateInstance());
+  VeskDatasetPool& pool = VeskDatasetPool::GetInstance();
+  std::vector<std::string> vNames(8);
+  std::vector<std::thread> vThreads;
+  for (std::string& strName : vNames) {
+    vThreads.emplace_back([&] {
+      strName = pool.CreateDataset(pEnv.get())->GetName();
+      pool.ClearCache();
+    });
+  }
+  for (std::thread& thread : vThreads) thread.join();
+  EXPECT_EQ(std::set(vNames.begin(), vNames.end()).size(), vNames.size());
+  for (const std::string& strName : vNames) pool.Remove(strName);
+}
+
+}  // namespace
+}  // namespace test
