@@ -63,6 +63,7 @@ void ResultSet::BorrowIterator(unsigned nGeometryType) {
 }
 
 bool ResultSet::NextFeatSet() {
+  if (!m_pReader) return false;
   const VeskFileManager& files = m_pReader->GetFileManager();
   const uint32_t nSetCount = files.GetFeatSetNumber();
   while (m_nNextFeatSet < nSetCount) {

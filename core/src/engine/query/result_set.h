@@ -45,6 +45,9 @@ class ResultSet {
   // Moves to the next area that contains the point of a QueryContain.
   bool NextContain();
 
+  // Passes over the hits that are left in the current feature set. False when no set follows.
+  bool NextFeatSet();
+
   // The invalid id before the first hit and after the last.
   void GetFeatureId(FeatureId& id) const { id = m_currentId; }
 
@@ -66,7 +69,6 @@ class ResultSet {
   bool GetGeometryList(const BinGeometryList*& pList, bool bTrim);
 
  private:
-  bool NextFeatSet();
   void BorrowIterator(unsigned nGeometryType);
   const SpatialSearcher* CurrentSearcher() const;
   bool FillGeometry(BinGeometry& geometry, bool bProject);

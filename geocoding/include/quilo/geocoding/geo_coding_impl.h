@@ -92,7 +92,8 @@ class GeoCodingImpl {
  private:
   void ReadSettings(const VeskConfigHandle& config);
   int GetCitiesAround(const BaseIntLatLon& position, std::vector<AdminCenter>& vPlaces) const;
-  int GetCountryAt(const BaseIntLatLon& position, std::string& strCountry) const;
+  std::string GetCountryAt(const BaseIntLatLon& position) const;
+  std::string ZipPattern(const std::string& strZip) const;
   int FindCities(const std::string& strCountry, std::vector<std::string> vWords,
                  std::vector<AdminCenter>& vPlaces) const;
 

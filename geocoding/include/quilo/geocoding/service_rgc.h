@@ -48,7 +48,7 @@ class ServiceRgc : public ServiceObject {
 
   static ServiceRgc g_ServiceRgc;
 
-  // Holds the settings. Each call works on a copy of its own.
+  // Holds the settings. Each call works on an engine of its own.
   std::unique_ptr<RgcProxy> m_pRgcProxy;
 };
 

@@ -1,0 +1,146 @@
+// The geocoding engine's lookups of postal-code centres.
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "common/attr/attr_admin_area_info.h"
+#include "common/attr/attr_zip_code.h"
+#include "common/base/assertion.h"
+#include "common/kiv/kiv_symbol.h"
+#include "place_queries.h"
+#include "quilo/geocoding/feature_types.h"
+#include "quilo/geocoding/geo_coding_impl.h"
+#include "quilo/geocoding/geo_coding_reader_guard.h"
+#include "quilo/geocoding/positions.h"
+#include "utility/text/city_query.h"
+
+namespace quilo {
+namespace {
+
+constexpr size_t kMaxZipCenters = 100;
+
+// Appends the centres that a pattern finds and whose codes begin with a prefix.
+int AppendZipCenters(const VeskReader& reader, const std::string& strPattern,
+                     std::string_view prefix, std::vector<AdminCenter>& vCenters) {
+  const FeatType type = ZipCenterType();
+  const int nZipKey = reader.GetAttrId(type, KivSymbol::ATTRNAME_ZIP_CODE);
+  const int nAdminKey = reader.GetAttrId(type, KivSymbol::ATTRNAME_ADMIN_INFO);
+  if (nZipKey == kNoAttribute) return kNoZipCodeAttribute;
+  ResultSet hits;
+  if (!QueryByAttribute(reader, hits, type, KivSymbol::ATTRNAME_ZIP_CODE, strPattern.c_str())) {
+    return kQueryFailed;
+  }
+
+  for (FeatureId id; NextHit(hits, id);) {
+    BinPoint point;
+    if (!hits.GetGeometry(point)) continue;
+    const auto* pZip = reader.GetAttribute<AttrZipCode>(id, nZipKey);
+    const char* const* pCodes = nullptr;
+    if (!pZip || pZip->GetZipCodeList(&pCodes) == 0) continue;
+    if (!GeocodeStringUtils::StartsWith(pCodes[0], prefix)) continue;
+    AdminCenter center(pCodes[0]);
+
+    const auto* pPlaces = reader.GetAttribute<AttrAdminAreaInfo>(id, nAdminKey);
+    if (!pPlaces || pPlaces->GetAdminCount() == 0) continue;
+    const Admin& place = pPlaces->GetAdmin(0);
+    center.m_strCountry = place.GetCountry();
+    center.m_strState = place.GetState();
+    center.m_strCity = place.GetCity();
+    SetPosition(center, ToLatLon(point));
+    vCenters.push_back(std::move(center));
+    if (vCenters.size() >= kMaxZipCenters) break;
+  }
+  return kSuccess;
+}
+
+bool IsNamedAfter(const AdminCenter& center, const AdminArea& area) {
+  const char* szName = center.m_strCity.c_str();
+  return center.m_strCountry == area.GetCountry() && center.m_strState == area.GetState() &&
+         (strcasecmp(area.GetCity(), szName) == 0 || strcasecmp(area.GetSubCity(), szName) == 0);
+}
+
+bool IsNamedAfterSomeArea(const VeskReader& reader, int nAdminKey, const AdminCenter& center) {
+  const CityQuery query(QueryType::kExact,
+                        Admin(center.m_strCountry, center.m_strState, center.m_strCity, ""));
+  ResultSet hits;
+  if (!QueryByAttribute(reader, hits, KivSymbol::RECORD_TYPE_AD, KivSymbol::ATTRNAME_ADMIN_INFO,
+                        query.ToQuery().c_str())) {
+    return false;
+  }
+  for (FeatureId id; NextHit(hits, id);) {
+    for (const AdminArea& area : Areas(reader.GetAttribute<AttrAdminArea>(id, nAdminKey))) {
+      if (IsNamedAfter(center, area)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool GeoCodingImpl::InitZipCenter(VeskReader* pReader) {
+  VESK_ASSERT(pReader != nullptr);
+  m_bZipCenterLoaded = true;
+  const FeatType type = ZipCenterType();
+  const int nZipKey = pReader->GetAttrId(type, KivSymbol::ATTRNAME_ZIP_CODE);
+  ResultSet hits;
+  if (nZipKey == kNoAttribute || !QueryByAttribute(*pReader, hits, type, nullptr, nullptr)) {
+    return false;
+  }
+  for (FeatureId id; NextHit(hits, id);) {
+    const auto* pZip = pReader->GetAttribute<AttrZipCode>(id, nZipKey);
+    const char* const* pCodes = nullptr;
+    if (!pZip || pZip->GetZipCodeList(&pCodes) != 1) continue;
+    m_zipTrie.AddWord(pCodes[0], static_cast<uint32_t>(std::strlen(pCodes[0])), /*nWeight=*/1);
+  }
+  return true;
+}
+
+int GeoCodingImpl::GetZipCandidates(const std::string& strZip, std::vector<AdminCenter>& vCenters,
+                                    const BaseIntLatLon*) const {
+  const bool bKnowsCodes = m_zipTrie.GetWordCount() > 0;
+  if (m_bZipCenterLoaded && !bKnowsCodes) return kNoZipCenters;
+  const GeoCodingReaderGuard guard;
+  if (!guard.m_pReader) return kNoReader;
+
+  if (bKnowsCodes) {
+    const std::string strCodes = ZipPattern(strZip);
+    if (strCodes.empty()) return kSuccess;
+    const size_t nBefore = vCenters.size();
+    const int nResult = AppendZipCenters(*guard.m_pReader, strCodes, "", vCenters);
+    if (nResult != kSuccess || vCenters.size() > nBefore) return nResult;
+    // An index of prefixes understands no list. It fails the probe of the start-up when the map
+    // just has no such code.
+  }
+  return AppendZipCenters(*guard.m_pReader, strZip, strZip, vCenters);
+}
+
+// The known codes that match a text, separated by commas.
+std::string GeoCodingImpl::ZipPattern(const std::string& strZip) const {
+  std::vector<uint32_t> vIds;
+  m_zipTrie.GetMatchable(strZip.data(), static_cast<uint32_t>(strZip.size()), vIds);
+  std::string strCodes;
+  for (const uint32_t nId : vIds) {
+    if (!strCodes.empty()) strCodes += ',';
+    m_zipTrie.GetWord(strCodes, nId - 1);
+  }
+  return strCodes;
+}
+
+void GeoCodingImpl::ValidateZipCenterName(std::vector<AdminCenter>& vCenters) const {
+  // A single centre stays, whatever its name.
+  if (vCenters.size() <= 1) return;
+  const GeoCodingReaderGuard guard;
+  if (!guard.m_pReader) return;
+  const VeskReader& reader = *guard.m_pReader;
+  const int nAdminKey = reader.GetAttrId(KivSymbol::RECORD_TYPE_AD, KivSymbol::ATTRNAME_ADMIN_INFO);
+
+  std::vector<AdminCenter> vKept;
+  for (AdminCenter& center : vCenters) {
+    if (IsNamedAfterSomeArea(reader, nAdminKey, center)) vKept.push_back(std::move(center));
+  }
+  if (!vKept.empty()) vCenters = std::move(vKept);
+}
+
+}  // namespace quilo

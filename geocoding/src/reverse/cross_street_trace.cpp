@@ -1,0 +1,123 @@
+// Following each street that a reverse search has found to the next street that meets it.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "common/attr/attr_polyline.h"
+#include "common/attr/attr_street_address.h"
+#include "common/geometry/bin_segment.h"
+#include "engine/reader/vesk_reader.h"
+#include "network/base_network.h"
+#include "quilo/geocoding/rgc_proxy.h"
+
+namespace quilo {
+namespace {
+
+constexpr double kFullTurn = 360.0;
+constexpr double kHeadingTolerance = 15.0;
+
+constexpr decltype(&AttrRoadStreets::GetAddressOfON) kNameLists[] = {
+    &AttrRoadStreets::GetAddressOfON, &AttrRoadStreets::GetAddressOfAN,
+    &AttrRoadStreets::GetAddressOfRN};
+
+bool HeadingsAgree(double dA, double dB) {
+  const double dDifference = std::fabs(dA - dB);
+  return std::min(dDifference, kFullTurn - dDifference) < kHeadingTolerance;
+}
+
+bool BearsName(const AttrRoadStreets& streets, const std::string& strName) {
+  for (const auto getList : kNameLists) {
+    const StreetAddressEx* pList = nullptr;
+    const int nCount = (streets.*getList)(&pList);
+    for (int i = 0; i < nCount; ++i) {
+      if (strName == pList[i].GetStreetName()) return true;
+    }
+  }
+  return false;
+}
+
+// The first name that heads one of the lists; null when there is none.
+const char* LeadingName(const AttrRoadStreets& streets) {
+  for (const auto getList : kNameLists) {
+    const StreetAddressEx* pList = nullptr;
+    if ((streets.*getList)(&pList) > 0 && *pList->GetStreetName() != '\0') {
+      return pList->GetStreetName();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RgcProxy::SearchXstreet(const BaseDoubleLatLon& position, double dHeading) {
+  const bool bHasHeading = dHeading > 0 && dHeading < kFullTurn;
+  BinPoint point;
+  point.FromLatLon(position.m_dLat, position.m_dLon);
+  for (const Record& pRoad : m_vRgcData) {
+    if (bHasHeading && HeadingsAgree(dHeading, pRoad->m_nHeading)) {
+      pRoad->m_strCrossStreet = XstreetTowards(*pRoad, AbstractNetwork::kForward);
+    } else if (bHasHeading && HeadingsAgree(kFullTurn - dHeading, pRoad->m_nHeading)) {
+      pRoad->m_strCrossStreet = XstreetTowards(*pRoad, AbstractNetwork::kBackward);
+    } else {
+      pRoad->m_strCrossStreet = NearerXstreet(*pRoad, point);
+    }
+  }
+}
+
+std::string RgcProxy::XstreetTowards(const VeskRevGCData& road, Direction eDirection) {
+  std::string strName;
+  BinPoint ptJunction;
+  if (!TraceXstreet(road, eDirection, strName, ptJunction)) strName.clear();
+  return strName;
+}
+
+// Of two that are equally near, the one ahead.
+std::string RgcProxy::NearerXstreet(const VeskRevGCData& road, BinPoint point) {
+  std::string strAhead;
+  BinPoint ptAhead;
+  if (!TraceXstreet(road, AbstractNetwork::kForward, strAhead, ptAhead)) {
+    return XstreetTowards(road, AbstractNetwork::kBackward);
+  }
+  std::string strBehind;
+  BinPoint ptBehind;
+  if (TraceXstreet(road, AbstractNetwork::kBackward, strBehind, ptBehind) &&
+      BinSegment(point, ptBehind).EarthDist() < BinSegment(point, ptAhead).EarthDist()) {
+    return strBehind;
+  }
+  return strAhead;
+}
+
+// Walks the road's street breadth first, up to the first junction with a road of another name. The
+// outputs mean nothing after a failure.
+bool RgcProxy::TraceXstreet(const VeskRevGCData& road, Direction eDirection, std::string& strName,
+                            BinPoint& ptJunction) {
+  std::vector<DirectedEdgeId> vQueue = {{road.m_featureId, 1}};
+  std::set<DirectedEdgeId> visited = {vQueue.front()};
+  BaseNetwork walker(m_routeAttrs, eDirection, /*bSameGrade=*/true);
+  for (size_t i = 0; i < vQueue.size(); ++i) {
+    const DirectedEdgeId edge = vQueue[i];
+    walker.SetCurrentEdge(edge);
+    for (DirectedEdgeId next; walker.NextEdge(next);) {
+      if (next.m_id == edge.m_id) continue;
+      const auto* pStreets =
+          m_pReader->GetAttribute<AttrRoadStreets>(next.m_id, m_attrIds.m_idRFAddress);
+      if (!pStreets) continue;
+      if (BearsName(*pStreets, road.m_strStreetName)) {
+        if (visited.insert(next).second) vQueue.push_back(next);
+        continue;
+      }
+      const char* szName = LeadingName(*pStreets);
+      if (!szName) continue;
+      strName = szName;
+
+      const auto* pShape = m_pReader->GetAttribute<AttrPolyline>(edge.m_id, m_attrIds.m_idRFShape);
+      if (!pShape) continue;
+      const bool bAlongShape = edge.IsForward() == (eDirection == AbstractNetwork::kForward);
+      ptJunction = bAlongShape ? pShape->GetLastPoint() : pShape->GetFirstPoint();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace quilo

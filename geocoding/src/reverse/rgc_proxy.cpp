@@ -1,0 +1,204 @@
+// Finding the roads nearest to a position.
+#include "quilo/geocoding/rgc_proxy.h"
+
+#include <algorithm>
+#include <boost/container/small_vector.hpp>
+#include <cmath>
+#include <utility>
+
+#include "common/geometry/common_method.h"
+#include "config/config_handle.h"
+#include "engine/query/result_set.h"
+#include "engine/reader/vesk_reader.h"
+#include "quilo/geocoding/feature_types.h"
+#include "quilo/geocoding/positions.h"
+#include "quilo/service/config_names.h"
+
+namespace quilo {
+namespace {
+
+constexpr double kMetersPerDegree = 111319.49079327357;
+constexpr double kMetersPerKilometer = 1000.0;
+constexpr double kFirstHalfHeight = 0.00044915764526050204;  // 50 metres, in degrees
+constexpr double kBoxGrowth = 1.7;
+
+constexpr int32_t kQuarterTurn = 90;
+constexpr int32_t kFullTurn = 360;
+
+constexpr int32_t kRampSubRoadType = 5;
+constexpr char kRampName[] = "RAMP";
+
+// Roads of more points than this are rare, and are measured on the heap.
+constexpr size_t kUsualPointCount = 32;
+
+struct CRgcDataCmp {
+  template <class Record>
+  bool operator()(const Record& pA, const Record& pB) const {
+    const int nOrder = pA->m_strStreetName.compare(pB->m_strStreetName);
+    return nOrder != 0 ? nOrder < 0 : pA->m_dDistance < pB->m_dDistance;
+  }
+};
+
+struct CRgcDataDistanceLess {
+  template <class Record>
+  bool operator()(const Record& pA, const Record& pB) const {
+    return pA->m_dDistance < pB->m_dDistance;
+  }
+};
+
+BinRectangle BoxAround(const BaseDoubleLatLon& center, double dHalfHeight, double dHalfWidth) {
+  BinRectangle box;
+  box.m_ptMin.FromLatLon(center.m_dLat - dHalfHeight, center.m_dLon - dHalfWidth);
+  box.m_ptMax.FromLatLon(center.m_dLat + dHalfHeight, center.m_dLon + dHalfWidth);
+  return box;
+}
+
+// In whole degrees clockwise from north, from 0 to 359.
+int32_t CompassBearing(const BaseDoubleLatLon& from, const BaseDoubleLatLon& to) {
+  const double dMidLatitude = (from.m_dLat + to.m_dLat) / 2 * kRadiansPerDegree;
+  const double dFromEast =
+      std::atan2(to.m_dLat - from.m_dLat, (to.m_dLon - from.m_dLon) * std::cos(dMidLatitude));
+  const int32_t nBearing = TruncateToInt32(kQuarterTurn - dFromEast * kDegreesPerRadian);
+  return (nBearing + kFullTurn) % kFullTurn;
+}
+
+}  // namespace
+
+bool RgcProxy::Initialize(VeskConfigHandle& config, RgcProxy** ppProxy) {
+  double dRadius = kDefaultMaxSearchRadius;
+  config.GetChildHandle(CONFIG_MAX_SEARCH_RADIUS).GetSetting(CONFIG_SETTING_VALUE, dRadius);
+  int nRecords = kDefaultMaxResultRecords;
+  config.GetChildHandle(CONFIG_MAX_RESULT_RECORDS).GetSetting(CONFIG_SETTING_VALUE, nRecords);
+  *ppProxy = new RgcProxy(nullptr, dRadius, nRecords);
+  return true;
+}
+
+RgcProxy::RgcProxy(VeskReader* pReader, double dMaxSearchRadius, int32_t nMaxResultRecords)
+    : m_dMaxSearchRadius(std::isfinite(dMaxSearchRadius) ? dMaxSearchRadius
+                                                         : kDefaultMaxSearchRadius),
+      m_nMaxResultRecords(nMaxResultRecords >= 0 ? nMaxResultRecords : kDefaultMaxResultRecords) {
+  UpdateVeskReader(pReader);
+  InitStateNameAbbrMap();
+}
+
+bool RgcProxy::UpdateVeskReader(VeskReader* pReader) {
+  if (!pReader) return false;
+  m_pReader = pReader;
+  m_routeAttrs.Initialize(pReader);
+  return VeskRevGCData::Initialize(pReader, m_attrIds);
+}
+
+int RgcProxy::GetAddress(const BaseDoubleLatLon& position, std::vector<VeskRevGCData*>& vRoads,
+                         double dHeading, bool bSkipUnnamed) {
+  vRoads.clear();
+  if (!m_pReader) return kNoReader;
+  m_vRgcData.clear();
+  if (const int nResult = ExtractRoadSegments(position, bSkipUnnamed); nResult != kSuccess) {
+    return nResult;
+  }
+  FilterDuplicatedName();
+  PruneFarAwaySegments();
+  CompleteRecords();
+  SearchXstreet(position, dHeading);
+
+  vRoads.reserve(m_vRgcData.size());
+  for (const Record& pRoad : m_vRgcData) vRoads.push_back(pRoad.get());
+  return kSuccess;
+}
+
+// Searches ever larger boxes until one holds a road.
+int RgcProxy::ExtractRoadSegments(const BaseDoubleLatLon& position, bool bSkipUnnamed) {
+  double dHalfHeight = kFirstHalfHeight;
+  double dHalfWidth = dHalfHeight / std::fabs(std::cos(position.m_dLat * kRadiansPerDegree));
+  while (m_vRgcData.empty() && dHalfHeight <= m_dMaxSearchRadius) {
+    AddRoadsIn(BoxAround(position, dHalfHeight, dHalfWidth), position, bSkipUnnamed);
+    dHalfHeight *= kBoxGrowth;
+    dHalfWidth *= kBoxGrowth;
+  }
+  return m_vRgcData.empty() ? kNothingFound : kSuccess;
+}
+
+// Reads only what decides whether a road is kept. CompleteRecords reads the rest.
+void RgcProxy::AddRoadsIn(const BinRectangle& box, const BaseDoubleLatLon& position,
+                          bool bSkipUnnamed) {
+  ResultSet hits;
+  // Null tags open every region, so the answer does not depend on which earlier searches opened.
+  m_pReader->Query(hits, RgcRoadType(), box, nullptr, nullptr, /*szTags=*/nullptr);
+  while (hits.Next(/*bExact=*/true)) {
+    auto pRoad = std::make_unique<VeskRevGCData>(m_attrIds);
+    hits.GetFeatureId(pRoad->m_featureId);
+    pRoad->ReadStreetName(m_pReader);
+    if (!IsSegmentValid(*pRoad, bSkipUnnamed)) continue;
+    if (pRoad->NoStreetName()) pRoad->ReadRouteAttr(m_pReader);
+    pRoad->ReadRoadShape(hits);
+    AddSegmentToRgcList(position, std::move(pRoad));
+  }
+}
+
+bool RgcProxy::IsSegmentValid(const VeskRevGCData& road, bool bSkipUnnamed) {
+  return !bSkipUnnamed || !road.NoStreetName();
+}
+
+void RgcProxy::AddSegmentToRgcList(const BaseDoubleLatLon& position, Record pRoad) {
+  long nSegment = 0;
+  if (!DistFromPointInMeter(position, *pRoad, nSegment)) return;
+  SetHeading(*pRoad, nSegment);
+  SetRoadTypeAttributes(*pRoad);
+  m_vRgcData.push_back(std::move(pRoad));
+}
+
+// Gives the road its distance and nearest point, unless it is out of reach or has no segment. A
+// degree of longitude counts as much as one of latitude.
+bool RgcProxy::DistFromPointInMeter(const BaseDoubleLatLon& position, VeskRevGCData& road,
+                                    long& nSegment) const {
+  if (road.m_nPointCount < 2) return false;
+  boost::container::small_vector<VK_DOUBLE_POINT, kUsualPointCount> vLine(road.m_nPointCount);
+  road.GetVKDoublePointArray(vLine.data());
+  VK_DOUBLE_POINT ptFoot;
+  const double dDegrees = CGeoPoint::NearestOfPL({position.m_dLon, position.m_dLat}, vLine.data(),
+                                                 road.m_nPointCount, ptFoot, nSegment);
+  if (!(dDegrees <= m_dMaxSearchRadius)) return false;
+
+  const double dMeters = dDegrees * kMetersPerDegree;
+  road.m_dDistanceKm = dMeters / kMetersPerKilometer;
+  // Rounding errors must not rank the roads that pass through the position.
+  road.m_dDistance = CommonMethod::DoubleEqual(road.m_dDistanceKm, 0.0) ? 0.0 : dMeters;
+  road.m_ptNearest = {ptFoot.m_dY, ptFoot.m_dX};
+  return true;
+}
+
+void RgcProxy::SetHeading(VeskRevGCData& road, long nSegment) {
+  const long nFrom = std::clamp<long>(nSegment, 0, road.m_nPointCount - 2);
+  road.m_nHeading = kQuarterTurn + CompassBearing(ToDegrees(road.m_pPoints[nFrom]),
+                                                  ToDegrees(road.m_pPoints[nFrom + 1]));
+  if (road.m_nHeading > kFullTurn) road.m_nHeading -= kFullTurn;
+}
+
+void RgcProxy::SetRoadTypeAttributes(VeskRevGCData& road) {
+  if (road.NoStreetName() && road.m_nRoadType != 0 && road.m_nSubRoadType == kRampSubRoadType) {
+    road.m_strStreetName = kRampName;
+  }
+}
+
+void RgcProxy::FilterDuplicatedName() {
+  std::stable_sort(m_vRgcData.begin(), m_vRgcData.end(), CRgcDataCmp());
+  const auto isSameStreet = [](const Record& pA, const Record& pB) {
+    return pA->m_strStreetName == pB->m_strStreetName;
+  };
+  m_vRgcData.erase(std::unique(m_vRgcData.begin(), m_vRgcData.end(), isSameStreet),
+                   m_vRgcData.end());
+}
+
+void RgcProxy::PruneFarAwaySegments() {
+  std::stable_sort(m_vRgcData.begin(), m_vRgcData.end(), CRgcDataDistanceLess());
+  m_vRgcData.resize(std::min<size_t>(m_vRgcData.size(), m_nMaxResultRecords));
+}
+
+void RgcProxy::CompleteRecords() {
+  for (const Record& pRoad : m_vRgcData) {
+    pRoad->ReadRouteAttr(m_pReader);
+    pRoad->ReadRoadAddress(m_pReader);
+  }
+}
+
+}  // namespace quilo
