@@ -28,7 +28,8 @@ std::string Join(const Words& vWords) {
   return strText;
 }
 
-void AppendCities(const std::vector<CityCenterAddress>& vCities, std::vector<AdminCenter>& vPlaces) {
+void AppendCities(const std::vector<CityCenterAddress>& vCities,
+                  std::vector<AdminCenter>& vPlaces) {
   vPlaces.reserve(vPlaces.size() + vCities.size());
   for (const CityCenterAddress& city : vCities) {
     GeoCodingImpl::ConvertCityCenter2AdminCenter(city, vPlaces.emplace_back());
