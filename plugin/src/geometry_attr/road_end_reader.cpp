@@ -91,7 +91,10 @@ DirectedEdgeId RoadEndReader::FeatureHasEndPoint(DirectedEdgeId start) {
     }
     const bool bLinked = pAttrs->GetConnectedDirEdge(end, end.IsForward());
     if (end == start) {
-      for (const DirectedEdgeId member : m_vRing) known.Put(member, best);
+      // A loop that is the shortest road stores the point for each of its ends.
+      for (const DirectedEdgeId member : m_vRing) {
+        known.Put(member, member.m_id == best.m_id ? member : best);
+      }
       break;
     }
     if (!bLinked) break;
