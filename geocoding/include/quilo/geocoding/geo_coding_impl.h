@@ -14,6 +14,8 @@
 #include "common/base/feature_id.h"
 #include "quilo/geocoding/address_records.h"
 #include "quilo/geocoding/result_codes.h"
+#include "quilo/geocoding/street_candidates.h"
+#include "quilo/geocoding/street_records.h"
 #include "utility/text/base_query.h"
 #include "utility/trie/prefix_trie.h"
 
@@ -80,6 +82,42 @@ class GeoCodingImpl {
 
   // Replaces the list by the airports whose codes begin with the text.
   int GetAirportList(const std::string& strCode, std::vector<tagAirportInfo>& vAirports) const;
+
+  // Appends each name of a city's streets that the text begins, and the id of the first street that
+  // bears it. `nCount` gets the number of streets.
+  int GetStreetCandidates(const std::string& strCountry, const std::string& strState,
+                          const std::string& strCity, const std::string& strStreet, std::string*,
+                          int& nCount, std::vector<StreetCandidate>& vCandidates,
+                          std::vector<FeatureId>& vStreetIds, std::string*) const;
+  // Appends the streets around a position that the text begins.
+  int GetStreetCandidatesNearby(const std::string& strStreet, const BaseIntLatLon& position,
+                                std::vector<Street>& vStreets) const;
+  // Appends the junctions with a cross street, those close together as one, or without a cross
+  // street one for each street that crosses. `nCount` gets the number of all of them. The place
+  // serves to find the street when the id is invalid.
+  int GetCrossStreetCandidates(const std::string& strCountry, const std::string& strState,
+                               const std::string& strCity, const std::string& strStreet,
+                               const std::string& strCrossStreet, const FeatureId& streetId,
+                               std::string*, int& nCount, std::vector<XStreetInfo>& vCrossStreets,
+                               std::string*) const;
+
+  // As those of RdSearcher. A validation that runs gives the searcher's own code.
+  int ValidateStreetAddress(const FeatureId& streetId, StreetAddress* pAddress,
+                            bool bCheckAdmin) const;
+  int ValidateStreetAddress(StreetAddress* pAddress) const;
+  int GetStreetMiddleAddress(const FeatureId& streetId, StreetAddress* pAddress) const;
+  int GetStreetMiddleAddress(StreetAddress* pAddress) const;
+
+  // The lowest and highest house number of a street's first connected stretch. The range stays as
+  // it is when there are no numbers.
+  int GetDoorNumberRange(const std::string& strCountry, const std::string& strState,
+                         const std::string& strCity, const std::string& strStreet,
+                         DoorNumberRange& range) const;
+  // Replaces the list by the houses that a street followed by a number may mean: stored points if
+  // there are any, else places along the roads.
+  int GetDoorNumberCandidates(const std::string& strCountry, const std::string& strState,
+                              const std::string& strCity, const std::string& strText,
+                              std::vector<StreetAddress>& vCandidates) const;
 
   // The settings. Distances are in metres.
   int32_t m_nDefaultAdminSearchRadius = 100000;

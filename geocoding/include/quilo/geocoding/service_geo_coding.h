@@ -27,6 +27,52 @@ class ServiceGeoCoding : public ServiceObject {
   virtual bool Initialize();
   void Abort() override;
 
+  // Address search. Fills an empty list with the addresses that a request may mean, or with its
+  // places when it names no street or too many places. Always kSuccess, and so are its steps.
+  int GetAddressCandidates(const FullAddress& request, std::vector<FullAddress>& vResults) const;
+
+  // Its steps, which take texts in upper case. An exact result replaces all that are approximate,
+  // and `bFound` tells whether there was one, or a street whose junctions could be sought.
+  int SearchInCities(const std::string& strStreetLine, const std::vector<AdminCenter>& vPlaces,
+                     std::vector<FullAddress>& vResults, const BaseIntLatLon& position,
+                     bool& bFound) const;
+  int TrySearchInCities(const std::string& strStreet, const std::string& strHouseNumber,
+                        const std::string& strCrossStreet, const std::vector<AdminCenter>& vPlaces,
+                        std::vector<FullAddress>& vResults, const BaseIntLatLon&,
+                        bool& bFound) const;
+  // Replaces the list by the results around a position.
+  int DoNearbySearch(const std::string& strStreetLine, std::vector<FullAddress>& vResults,
+                     const BaseIntLatLon& position) const;
+  // Puts the nearest first, drops repeats, and writes the two lines of each.
+  void SortSuggestedList(std::vector<FullAddress>& vResults, const BaseIntLatLon& position) const;
+
+  // Divides a whole address among the two lines and the country of a request. A state or a city is
+  // recognised only when the request or the text names the country.
+  int SplitOnebox(const std::string& strText, FullAddress& request) const;
+  // Finds the longest tail of the words that begins the name of a city, and appends the words
+  // before it to `strRest`, which is emptied when there are none.
+  void BackTrackCityString(const std::vector<std::string>& vWords, const std::string& strCountry,
+                           const std::string& strState, const BaseIntLatLon& position,
+                           std::string& strCity, std::string& strRest) const;
+
+  // Streets and house numbers.
+  int GetStreetCandidates(const std::string& strCountry, const std::string& strState,
+                          const std::string& strCity, const std::string& strStreet, std::string*,
+                          int& nCount, std::vector<StreetCandidate>& vCandidates,
+                          std::string*) const;
+  int GetCrossStreetCandidates(const std::string& strCountry, const std::string& strState,
+                               const std::string& strCity, const std::string& strStreet,
+                               const std::string& strCrossStreet, std::string*, int& nCount,
+                               std::vector<XStreetInfo>& vCrossStreets, std::string*) const;
+  int ValidateStreetAddress(StreetAddress* pAddress) const;
+  int GetStreetMiddleAddress(StreetAddress* pAddress) const;
+  int GetDoorNumberRange(const std::string& strCountry, const std::string& strState,
+                         const std::string& strCity, const std::string& strStreet,
+                         DoorNumberRange& range) const;
+  int GetDoorNumberCandidates(const std::string& strCountry, const std::string& strState,
+                              const std::string& strCity, const std::string& strText,
+                              std::vector<StreetAddress>& vCandidates) const;
+
   // Places.
   int GetNearestCities(const std::string& strState, const std::string& strCityPrefix,
                        std::vector<CityCenterAddress>& vCities, int nLat, int nLon,
@@ -49,6 +95,11 @@ class ServiceGeoCoding : public ServiceObject {
  private:
   // Its lookups name their service id themselves.
   ServiceGeoCoding() : ServiceObject(kUnknownService) {}
+
+  void SearchInOrNearCities(const std::string& strStreetLine,
+                            const std::vector<AdminCenter>& vPlaces,
+                            std::vector<FullAddress>& vResults,
+                            const BaseIntLatLon& position) const;
 
   static ServiceGeoCoding g_ServiceGeoCoding;
 

@@ -1,0 +1,70 @@
+// The plain values in which the street and road searchers answer.
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "common/admin/admin.h"
+#include "common/base/feature_id.h"
+#include "common/geometry/bin_point.h"
+
+struct Street {
+  // The id takes no part, so a set keeps one street of each name in each area.
+  bool operator<(const Street& other) const {
+    return std::tie(m_strName, m_admin) < std::tie(other.m_strName, other.m_admin);
+  }
+
+  std::string m_strName;  // as the map spells it
+  Admin m_admin;
+  FeatureId m_id;
+};
+
+// The order that keeps one street of each name in each city.
+struct StreetCmp {
+  bool operator()(const Street& a, const Street& b) const {
+    return std::tie(a.m_strName, a.m_admin.GetCity()) < std::tie(b.m_strName, b.m_admin.GetCity());
+  }
+};
+
+// A span of house numbers, which compare by the number that they begin with. It starts out empty.
+struct DoorRange {
+  // Whether at least one end is known.
+  bool IsValid() const;
+  // Widens the span to cover another. An empty text is an end that is not known.
+  void Merge(const DoorRange& other);
+
+  std::string m_strLow = "2147483647";
+  std::string m_strHigh = "-1";
+};
+
+// A street, without its id, and the house numbers on its two sides.
+struct Road : Street {
+  DoorRange m_leftRange;
+  DoorRange m_rightRange;
+};
+
+// A junction of a street, without its id. The area is that of the road that crosses.
+struct CrossStreet : Street {
+  bool operator<(const CrossStreet& other) const {
+    const auto key = [](const CrossStreet& c) {
+      return std::tie(c.m_strName, c.m_admin, c.m_strCrossName, c.m_point.m_nX, c.m_point.m_nY);
+    };
+    return key(*this) < key(other);
+  }
+
+  std::string m_strCrossName;
+  BinPoint m_point;
+};
+
+struct Highway {
+  std::string m_strName;
+  Admin m_admin;
+};
+
+// A house number and where it stands.
+struct PointAddress {
+  BinPoint m_point;
+  Admin m_admin;
+  std::string m_strHouseNumber;
+  std::string m_strStreet;
+};

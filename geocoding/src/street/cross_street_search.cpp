@@ -1,0 +1,115 @@
+// The road searcher's search for the junctions of a street.
+#include <unordered_map>
+
+#include "quilo/geocoding/rd_searcher.h"
+#include "quilo/geocoding/result_limit.h"
+#include "quilo/geocoding/street_match.h"
+#include "street_lookup.h"
+#include "street_walk.h"
+#include "utility/text/geocode_string_utils.h"
+
+namespace {
+
+class JunctionCollector {
+ public:
+  JunctionCollector(const StreetData& data, const CrossStreetQuery& query,
+                    std::set<CrossStreet>& junctions)
+      : m_data(data),
+        m_query(query),
+        m_junctions(junctions),
+        m_walk(
+            data.Reader(), [this](FeatureId roadId) { return Judge(roadId); },
+            [this](DirectedEdgeId arrival, FeatureId roadId) { AddJunction(arrival, roadId); }) {
+    GeocodeStringUtils::NormalizeStreetName(query.m_strCrossStreet, m_strNormalCrossStreet);
+  }
+
+  void AddStreet(FeatureId streetId) {
+    for (const FeatureId roadId : m_data.RoadIds(streetId).value_or(std::vector<FeatureId>())) {
+      m_walk.AheadThenBehind(roadId);
+    }
+  }
+
+ private:
+  RoadRole Judge(FeatureId roadId) {
+    const AttrMultiLanguageStreetAddress* pRoad = m_data.Address(roadId);
+    if (!pRoad) return RoadRole::kUnrelated;
+    if (RdSearcher::IsSameRoad(pRoad, m_query.m_strStreet, false)) return RoadRole::kOfStreet;
+
+    // The name is tested first, because most roads fail there and their areas cost more to read.
+    std::string strCrossName(WantedName(*pRoad));
+    const RoadAdmin* pSide = strCrossName.empty() ? nullptr : pRoad->GetAdminLeft();
+    if (!pSide) return RoadRole::kUnrelated;
+
+    CrossStreet& crossing = m_crossings[roadId];
+    crossing.m_strName = m_query.m_strStreet;
+    crossing.m_strCrossName = std::move(strCrossName);
+    if (const Admin* pAdmin = GetDefaultLangAdmin(pSide)) crossing.m_admin = *pAdmin;
+    return RoadRole::kCrossing;
+  }
+
+  std::string_view WantedName(const AttrRoadStreets& road) const {
+    if (!m_query.m_strCrossStreet.empty()) {
+      return FindRoadName(road, [&](std::string_view strName) {
+        return MatchStreetName(strName, m_query.m_strCrossStreet, m_strNormalCrossStreet) !=
+               kNoMatch;
+      });
+    }
+    for (const NameKind eKind : kNameKinds) {
+      const ItemList<StreetAddressEx> streets = GetStreetAddressOfKind(road, eKind);
+      const std::string_view strFirst = streets.empty() ? "" : streets.begin()->GetStreetName();
+      if (!strFirst.empty()) return strFirst;
+    }
+    return {};
+  }
+
+  void AddJunction(DirectedEdgeId arrival, FeatureId crossingId) {
+    const AttrPolyline* pShape = m_data.Shape(arrival.m_id);
+    if (!pShape) return;
+    CrossStreet& crossing = m_crossings[crossingId];
+    crossing.m_point = arrival.IsForward() ? pShape->GetLastPoint() : pShape->GetFirstPoint();
+    if (!crossing.m_point.IsUnset()) m_junctions.insert(crossing);
+  }
+
+  const StreetData& m_data;
+  const CrossStreetQuery& m_query;
+  std::set<CrossStreet>& m_junctions;
+  std::string m_strNormalCrossStreet;
+  std::unordered_map<FeatureId, CrossStreet> m_crossings;  // the roads that were judged to cross
+  StreetWalk m_walk;
+};
+
+bool CollectByPlace(const StreetData& data, const CrossStreetQuery& query,
+                    std::set<CrossStreet>& junctions) {
+  StreetLookup hits(data, CityQuery(QueryType::kExact, query.m_admin),
+                    MakeStreetQuery(query.m_eType, query.m_strStreet));
+  if (!hits.Open()) return false;
+
+  JunctionCollector collector(data, query, junctions);
+  for (KeyGroups keys(0); hits.Next();) {
+    if (keys.StartsGroup(hits.Hits()) && quilo::IsFull(junctions, query.m_nLimit)) break;
+    if (hits.NameIfInArea()) collector.AddStreet(hits.Id());
+  }
+  return !hits.HasFailed();
+}
+
+}  // namespace
+
+void RdSearcher::GetCrossStreetByStId(const FeatureId& streetId, const CrossStreetQuery& query,
+                                      std::set<CrossStreet>& junctions) const {
+  const StreetData data(*m_pReader);
+  JunctionCollector(data, query, junctions).AddStreet(streetId);
+}
+
+bool RdSearcher::GetCrossStreet(const CrossStreetQuery& query, const FeatureId& streetId,
+                                std::vector<CrossStreet>& vJunctions) const {
+  vJunctions.clear();
+  std::set<CrossStreet> junctions;
+  if (streetId.IsValid()) {
+    GetCrossStreetByStId(streetId, query, junctions);
+  } else if (!CollectByPlace(StreetData(*m_pReader), query, junctions)) {
+    return false;
+  }
+  MoveToList(junctions, vJunctions);
+  quilo::KeepFirst(vJunctions, query.m_nLimit);
+  return true;
+}
