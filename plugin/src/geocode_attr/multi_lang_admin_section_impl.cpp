@@ -1,6 +1,7 @@
 #include "plugin/geocode_attr/multi_lang_admin_section_impl.h"
 
 #include <algorithm>
+#include <set>
 
 #include "common/kiv/kiv_symbol.h"
 #include "plugin/base/source_value.h"

@@ -4,6 +4,7 @@
 
 #include "common/kiv/kiv_symbol.h"
 #include "common/stream/record_writer.h"
+#include "plugin/base/hand_out.h"
 #include "plugin/base/source_value.h"
 #include "plugin/base/value_text.h"
 #include "utility/kiv/kiv_zip_code.h"
@@ -34,8 +35,7 @@ int ZipCodeList::Decode(RecordCursor& in) {
 }
 
 int ZipCodeList::GetZipCodeList(const char* const** pList) const {
-  *pList = m_vCodeList.empty() ? nullptr : m_vCodeList.data();
-  return static_cast<int>(m_vCodeList.size());
+  return HandOut(m_vCodeList, pList);
 }
 
 int ZipCodeList::ToVesk(OutputStream* pOut) const {

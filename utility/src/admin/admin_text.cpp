@@ -32,12 +32,12 @@ void AdminAreaInfoHelper::ParseAdminInfo(std::string_view strText, std::vector<A
   }
 }
 
-void AdminAreaInfoHelper::TrimLangMark(std::string& strText) {
+void AdminAreaInfoHelper::TrimLangMark(std::string& strText, char cSeparator) {
   size_t nKept = 0;
   bool bInMark = false;
   for (const char c : strText) {
     if (c == ':') bInMark = true;
-    if (c == '\\') bInMark = false;
+    if (c == cSeparator) bInMark = false;
     if (!bInMark) strText[nKept++] = c;
   }
   strText.resize(nKept);

@@ -48,8 +48,8 @@ class AdminAreaInfoHelper {
   // Appends the well-formed admins of a list.
   static void ParseAdminInfo(std::string_view strText, std::vector<Admin>& vAdmins,
                              bool bTrimLangMark);
-  // "PARIS:FRE\PARIGI:ITA" becomes "PARIS\PARIGI".
-  static void TrimLangMark(std::string& strText);
+  // "PARIS:FRE\PARIGI:ITA" becomes "PARIS\PARIGI". A mark runs up to the next cSeparator.
+  static void TrimLangMark(std::string& strText, char cSeparator = '\\');
 
   // Raw strings. The results are in upper case unless a flag says otherwise.
 
