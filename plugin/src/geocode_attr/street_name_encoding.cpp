@@ -4,6 +4,7 @@
 #include "common/attr/attr_feature_id.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/reader/vesk_reader.h"
+#include "plugin/base/source_value.h"
 #include "plugin/base/value_text.h"
 #include "utility/text/geocode_string_utils.h"
 #include "utility/text/street_query.h"
@@ -144,9 +145,7 @@ bool StreetNameLzTrie::ToKiv(OutputStream* pOut) const {
 }
 
 VESK_RESULT_CODE StreetNameLzTrie::FromFeature(FeatureId id) {
-  const auto* pName =
-      Reader() ? Reader()->GetAttribute<AttrSingleName>(id, KivSymbol::ATTRNAME_STREET_NAME)
-               : nullptr;
+  const auto* pName = SourceValue<AttrSingleName>(Reader(), id, KivSymbol::ATTRNAME_STREET_NAME);
   m_strName = pName ? TextOrEmpty(pName->GetName()) : "";
   return pName ? VESK_OK : VESK_INTERNAL_ERROR;
 }
