@@ -46,3 +46,11 @@ struct EdgeRestrictions {
   std::array<RestrictionList, 2> m_aLists;  // by end
   TimeRelatedInfo m_timeInfo;
 };
+
+// For parsers that are given no restrictions to fill when they only measure.
+inline RestrictionList* ListOf(EdgeRestrictions* pRestrictions, bool bEnd) {
+  return pRestrictions ? &pRestrictions->m_aLists[bEnd] : nullptr;
+}
+inline TimeRelatedInfo* TimeInfoOf(EdgeRestrictions* pRestrictions) {
+  return pRestrictions ? &pRestrictions->m_timeInfo : nullptr;
+}

@@ -62,6 +62,21 @@ class LruCache {
     return value;
   }
 
+  // Makes the least recent entry, which must exist, the most recent one under another key, for the
+  // caller to refill. Unlike a pop and an insertion, this allocates nothing.
+  V* reuse_back(const K& key) {
+    const auto itLast = std::prev(m_entries.end());
+    const auto itMapping = m_index.find(itLast->first);
+    if (itMapping != m_index.end() && itMapping->second == itLast) {
+      auto mapping = m_index.extract(itMapping);
+      mapping.key() = key;
+      m_index.insert(std::move(mapping));
+    }
+    m_index.insert_or_assign(key, itLast);
+    itLast->first = key;
+    return Use(itLast, true);
+  }
+
   void clear() {
     m_index.clear();
     m_entries.clear();
