@@ -33,6 +33,7 @@ struct Place {
     return std::tie(m_strCountry, m_strState, m_strCity) <
            std::tie(other.m_strCountry, other.m_strState, other.m_strCity);
   }
+  std::string ToString() const { return m_strCity + ", " + m_strState + ", " + m_strCountry; }
 
   std::string m_strCountry;
   std::string m_strState;

@@ -1,0 +1,160 @@
+#include "support/map_builder/map_source.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+
+namespace test {
+namespace {
+
+using Fields = std::vector<std::string_view>;
+
+constexpr std::string_view kCityHeader = "country\tstate\tcity\tlat\tlon";
+constexpr std::string_view kPostalCodeHeader = "code\tcountry\tstate\tcity\tlat\tlon";
+constexpr std::string_view kRoadHeader =
+    "country\tstate\tcity\tname\tleft_from\tleft_to\tright_from\tright_to\tshape";
+
+// What is wrong with a line. ReadTable adds where it stands.
+using LineError = std::invalid_argument;
+
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+Fields Split(std::string_view text, char cSeparator) {
+  Fields vFields;
+  for (;;) {
+    const size_t nEnd = text.find(cSeparator);
+    vFields.push_back(text.substr(0, nEnd));
+    if (nEnd == std::string_view::npos) return vFields;
+    text.remove_prefix(nEnd + 1);
+  }
+}
+
+template <class Number>
+Number ParseNumber(std::string_view text, const char* szWhat) {
+  Number value{};
+  const auto [pEnd, eError] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (eError != std::errc() || pEnd != text.data() + text.size()) {
+    throw LineError(Quoted(text) + " is not a " + szWhat);
+  }
+  return value;
+}
+
+BinPoint ParsePosition(std::string_view lat, std::string_view lon) {
+  const auto dLat = ParseNumber<double>(lat, "latitude");
+  const auto dLon = ParseNumber<double>(lon, "longitude");
+  if (!(std::abs(dLat) <= 90 && std::abs(dLon) <= 180)) {
+    throw LineError(std::string(lat) + ' ' + std::string(lon) + " is not on the earth");
+  }
+  return At(dLat, dLon);
+}
+
+std::vector<BinPoint> ParseShape(std::string_view text) {
+  const Fields vPoints = Split(text, ',');
+  if (vPoints.size() < 2) throw LineError("a shape needs two points or more");
+  std::vector<BinPoint> vShape;
+  vShape.reserve(vPoints.size());
+  for (const std::string_view point : vPoints) {
+    const size_t nBlank = point.find(' ');
+    if (nBlank == std::string_view::npos) throw LineError(Quoted(point) + " is not a point");
+    vShape.push_back(ParsePosition(point.substr(0, nBlank), point.substr(nBlank + 1)));
+  }
+  return vShape;
+}
+
+SourceNumbers ParseNumbers(std::string_view from, std::string_view to) {
+  if (from.empty() && to.empty()) return {};
+  return {ParseNumber<uint32_t>(from, "house number"), ParseNumber<uint32_t>(to, "house number")};
+}
+
+Place ParsePlace(std::string_view country, std::string_view state, std::string_view city) {
+  if (country.empty() || state.empty() || city.empty()) {
+    throw LineError("a country, a state and a city are needed");
+  }
+  return {std::string(country), std::string(state), std::string(city)};
+}
+
+// Calls `readRow` with the fields of every line but the header and those that are empty.
+template <class ReadRow>
+void ReadTable(const std::string& strPath, std::string_view header, ReadRow readRow) {
+  std::ifstream file(strPath);
+  if (!file) throw std::runtime_error(strPath + ": cannot be opened");
+  const size_t nColumns = Split(header, '\t').size();
+  std::string strLine;
+  const auto nextLine = [&] {
+    if (!std::getline(file, strLine)) return false;
+    if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
+    return true;
+  };
+
+  size_t nLine = 1;
+  try {
+    if (!nextLine() || strLine != header) throw LineError("the header must be " + Quoted(header));
+    while (++nLine, nextLine()) {
+      if (strLine.empty()) continue;
+      const Fields vFields = Split(strLine, '\t');
+      if (vFields.size() != nColumns) {
+        throw LineError(std::to_string(nColumns) + " fields are needed, not " +
+                        std::to_string(vFields.size()));
+      }
+      readRow(vFields);
+    }
+    if (file.bad()) throw LineError("cannot be read");
+  } catch (const LineError& error) {
+    throw std::runtime_error(strPath + ':' + std::to_string(nLine) + ": " + error.what());
+  }
+}
+
+class SourceReader {
+ public:
+  void AddCity(const Fields& v) {
+    const Place place = ParsePlace(v[0], v[1], v[2]);
+    if (!m_places.insert(place).second) throw LineError(place.ToString() + " is listed twice");
+    m_source.m_vCities.push_back({place, ParsePosition(v[3], v[4])});
+  }
+
+  void AddPostalCode(const Fields& v) {
+    if (v[0].empty()) throw LineError("the postal code is empty");
+    m_source.m_vPostalCodes.push_back(
+        {std::string(v[0]), ListedPlace(v[1], v[2], v[3]), ParsePosition(v[4], v[5])});
+  }
+
+  void AddRoad(const Fields& v) {
+    m_source.m_vRoads.push_back({ListedPlace(v[0], v[1], v[2]), std::string(v[3]),
+                                 ParseNumbers(v[4], v[5]), ParseNumbers(v[6], v[7]),
+                                 ParseShape(v[8])});
+  }
+
+  MapSource Take() { return std::move(m_source); }
+
+ private:
+  Place ListedPlace(std::string_view country, std::string_view state, std::string_view city) const {
+    Place place = ParsePlace(country, state, city);
+    if (m_places.count(place) == 0) throw LineError(place.ToString() + " is not a listed city");
+    return place;
+  }
+
+  MapSource m_source;
+  std::set<Place> m_places;
+};
+
+}  // namespace
+
+MapSource ReadMapSource(const std::string& strFolder) {
+  SourceReader reader;
+  ReadTable(strFolder + "/cities.tsv", kCityHeader, [&](const Fields& v) { reader.AddCity(v); });
+  if (const std::string strPath = strFolder + "/postal_codes.tsv";
+      std::filesystem::exists(strPath)) {
+    ReadTable(strPath, kPostalCodeHeader, [&](const Fields& v) { reader.AddPostalCode(v); });
+  }
+  if (const std::string strPath = strFolder + "/roads.tsv"; std::filesystem::exists(strPath)) {
+    ReadTable(strPath, kRoadHeader, [&](const Fields& v) { reader.AddRoad(v); });
+  }
+  return reader.Take();
+}
+
+std::string SampleTownFolder() { return SAMPLE_TOWN_FOLDER; }
+
+}  // namespace test
