@@ -1,6 +1,48 @@
 // Every encoding that the library carries. A new one needs its header and its name added here.
+#include "plugin/common_attr/display_class_impl.h"
+#include "plugin/common_attr/feature_id_impl.h"
+#include "plugin/common_attr/simple_value_string_impl.h"
 #include "plugin/common_attr/single_name_std_impl.h"
 #include "plugin/common_attr/single_name_v3_impl.h"
+#include "plugin/common_attr/speed_type_impl.h"
+#include "plugin/geocode_attr/admin_area_info_parsed_impl.h"
+#include "plugin/geocode_attr/admin_area_info_std_impl.h"
+#include "plugin/geocode_attr/admin_area_std_impl.h"
+#include "plugin/geocode_attr/admin_section_impl.h"
+#include "plugin/geocode_attr/admin_section_v1_impl.h"
+#include "plugin/geocode_attr/airport_code_impl.h"
+#include "plugin/geocode_attr/feature_id_v1_impl.h"
+#include "plugin/geocode_attr/multi_feature_ids_impl.h"
+#include "plugin/geocode_attr/multi_feature_ids_v2_impl.h"
+#include "plugin/geocode_attr/multi_lang_admin_section_impl.h"
+#include "plugin/geocode_attr/point_address_std_impl.h"
+#include "plugin/geocode_attr/street_name_lz_trie_v1_impl.h"
+#include "plugin/geocode_attr/street_name_lz_trie_v2_impl.h"
+#include "plugin/geocode_attr/street_name_lz_trie_v3_impl.h"
+#include "plugin/geocode_attr/zip_code_impl.h"
+#include "plugin/geocode_attr/zip_code_v1_impl.h"
+#include "plugin/geometry_attr/bounding_box_impl.h"
+#include "plugin/geometry_attr/point_std_impl.h"
+#include "plugin/geometry_attr/point_v1_impl.h"
+#include "plugin/geometry_attr/point_v2_impl.h"
+#include "plugin/geometry_attr/polygon_std_impl.h"
+#include "plugin/geometry_attr/polygon_v4_impl.h"
+#include "plugin/geometry_attr/polyline_std_impl.h"
+#include "plugin/geometry_attr/polyline_v2_impl.h"
+#include "plugin/geometry_attr/polyline_v3_impl.h"
+#include "plugin/geometry_attr/polyline_v5_impl.h"
+#include "plugin/partial_feature_attr/partial_polygon_std_impl.h"
+#include "plugin/partial_feature_attr/partial_polygon_v2_impl.h"
+#include "plugin/partial_feature_attr/partial_polyline_std_impl.h"
+#include "plugin/pf_attr/actual_address_std_impl.h"
+#include "plugin/pf_attr/multi_poi_address_v1_impl.h"
+#include "plugin/pf_attr/poi_address_std_impl.h"
+#include "plugin/pf_attr/poi_address_v1_impl.h"
+#include "plugin/rf_attr/route_attr_ex_impl.h"
+#include "plugin/rf_attr/route_attr_impl.h"
+#include "plugin/rf_attr/street_address_v2_impl.h"
+#include "plugin/rf_attr/street_address_v3_impl.h"
+#include "plugin/rf_attr/street_address_v4_impl.h"
 #include "quilo/service/service_manager_proxy.h"
 
 namespace quilo {
@@ -25,7 +67,18 @@ void RegisterPlugins(AttrMgr& registry) {
 
 VeskEnv* ServiceManagerProxy::CreateVeskEvnWithStaticPlugin() {
   VeskEnvPtr pEnv(VeskEnv::CreateInstance());
-  RegisterPlugins<SingleNameStdImpl, SingleNameV3Impl>(pEnv->GetAttrMgr());
+  RegisterPlugins<DisplayClassImpl, SimpleValueImpl, SingleNameStdImpl, SingleNameV3Impl,
+                  SpeedTypeImpl, VeskFeatIdImpl, ActualAddressStdImpl, AdminAreaInfoParsedImpl,
+                  AdminAreaInfoStdImpl, AdminAreaStdImpl, AdminSectionImpl, AdminSectionV1Impl,
+                  StreetNameLzTrieV1Impl, StreetNameLzTrieV2Impl, StreetNameLzTrieV3Impl,
+                  VeskFeatIdV1Impl, VeskMultiFeatIdsImpl, VeskMultiFeatIdsImplV2, ZipCodeImpl,
+                  ZipCodeV1Impl, AirportCodeImpl, PointAddressStdImpl, MultiLangAdminSectionImpl,
+                  BoundingBoxImpl, PointStdImpl, PointV1Impl, PointV2Impl, PolygonStdImpl,
+                  PolygonV4Impl, PolylineStdImpl, PolylineV2Impl, PolylineV3Impl, PolylineV5Impl,
+                  PartialPolygonStdImpl, PartialPolygonV2Impl, PartialPolylineStdImpl,
+                  PoiAddressStdImpl, PoiAddressV1Impl, MultiPoiAddressV1Impl, StreetAddressV2Impl,
+                  StreetAddressV3Impl, StreetAddressV4Impl, RouteAttrExImpl, RouteAttrImpl>(
+      pEnv->GetAttrMgr());
   return pEnv.release();
 }
 

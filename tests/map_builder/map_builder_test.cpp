@@ -91,12 +91,13 @@ class BuiltMap : public testing::TestWithParam<MapForm> {
     const StreetAddressEx* pStreet = nullptr;
     if (address.GetAddressOfON(&pStreet) == 0) pStreet = &nameless;
     const HouseNumberInfo* pStretch = nullptr;
-    const HouseNumberInfo stretch = pStreet->GetHouseNumberList(&pStretch) ? *pStretch : HouseNumberInfo();
+    const HouseNumberInfo stretch =
+        pStreet->GetHouseNumberList(&pStretch) ? *pStretch : HouseNumberInfo();
 
-    std::string strText = Place{pArea->GetCountry(), pArea->GetState(), pArea->GetCity()}.ToString() +
-                          ';' + pStreet->GetStreetName() + ';' +
-                          Describe(stretch.GetHouseNumberLeft()) +
-                          Describe(stretch.GetHouseNumberRight());
+    std::string strText =
+        Place{pArea->GetCountry(), pArea->GetState(), pArea->GetCity()}.ToString() + ';' +
+        pStreet->GetStreetName() + ';' + Describe(stretch.GetHouseNumberLeft()) +
+        Describe(stretch.GetHouseNumberRight());
     for (const BinPoint point : ShapeOf(road)) strText += Describe(point);
     return strText;
   }

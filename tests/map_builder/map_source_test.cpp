@@ -24,8 +24,9 @@ std::string ErrorOf(const TempDir& folder) {
 TEST(MapSource, ReadsARoadWhateverEndsItsLine) {
   const TempDir folder;
   folder.WriteText("cities.tsv", kCities);
-  folder.WriteText("roads.tsv",
-                   kRoads + "USA\tOR\tElmford\tElm St\t\t\t98\t0\t45.90001 -119.5,-0.00007 3\r\n\n");
+  folder.WriteText(
+      "roads.tsv",
+      kRoads + "USA\tOR\tElmford\tElm St\t\t\t98\t0\t45.90001 -119.5,-0.00007 3\r\n\n");
   const MapSource source = ReadMapSource(folder.Path());
   ASSERT_EQ(source.m_vRoads.size(), 1U);
   const SourceRoad& road = source.m_vRoads[0];

@@ -93,7 +93,10 @@ TEST_F(StreetAddressLayout, V4DecodesARecordMadeByHand) {
   m_offsets.Write(record, -3);
   record.Bits(2, 2).Bits(0, 3).Bits(kSchemeMixed, 3).U8(0x81).U8(0x00);
   m_lengths.Write(record, -8);
-  record.Bits(0, 2).Bits(kSchemeMixed, 3).Bits(0, 3).Append(Texts({"12A", "12345678901234C", "", ""}));
+  record.Bits(0, 2)
+      .Bits(kSchemeMixed, 3)
+      .Bits(0, 3)
+      .Append(Texts({"12A", "12345678901234C", "", ""}));
 
   EncodingCheck<StreetAddressV4Impl> check(CommonData());
   const StreetAddressV4& address = check.Decode(record);
@@ -177,7 +180,8 @@ TEST(HouseNumberWriting, ChoosesTextsUnlessAllNumbersArePlain) {
                {Stretch({}, {}), 0},
                {Stretch(plain, {"0", "8", kSchemeEven}), 0},
                {Stretch({"2", "8B", kSchemeEven}, plain), 0}};
-  for (const auto& c : cases) EXPECT_EQ(StreetAddressV4::GetHouseNumberFormat(c.stretch), c.nFormat);
+  for (const auto& c : cases)
+    EXPECT_EQ(StreetAddressV4::GetHouseNumberFormat(c.stretch), c.nFormat);
 
   Bytes written(6);
   EXPECT_EQ(StreetAddressV4::AddHouseNumberRawString(written.data(), 3, {"2", "8B", kSchemeEven}),
@@ -279,8 +283,9 @@ TYPED_TEST_SUITE(StreetAddressOnMap, Versions, );
 TYPED_TEST(StreetAddressOnMap, GroupsStreetsByKindOfNameAndForgetsTheRoadBefore) {
   const auto both = [](FeatureId id) { return SideIds{id, id}; };
   const HouseNumberInfo stretch = Stretch({99, 1, kSchemeOdd}, {"0", "98", kSchemeEven});
-  this->Open({{{}, {{both(this->kElm), {stretch}}, {both(this->kOak)}}, {}, {{both(this->kHighway)}}},
-              {{}, {}, {{both(this->kFarStreet)}}}});
+  this->Open(
+      {{{}, {{both(this->kElm), {stretch}}, {both(this->kOak)}}, {}, {{both(this->kHighway)}}},
+       {{}, {}, {{both(this->kFarStreet)}}}});
 
   const auto& first = this->Road(0);
   EXPECT_EQ(Describe(first), this->kIsV4 ? "Elm[99-1 odd/0-98 even];Oak;" : "Elm[99-1/0-98];Oak;");
