@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plugin/base/hand_out.h"
 #include "plugin/geometry_attr/shape_text.h"
 
 void LazyPolygon::Reset() {
@@ -41,8 +42,7 @@ uint32_t LazyPolygon::GetPointsInRing(uint32_t nRing, const BinPoint** ppPoints)
 }
 
 uint32_t LazyPolygon::GetRings(const uint32_t** ppRingEnds) const {
-  if (ppRingEnds) *ppRingEnds = m_vRingEnds.empty() ? nullptr : m_vRingEnds.data();
-  return GetNumberOfRings();
+  return HandOut(m_vRingEnds, ppRingEnds);
 }
 
 int LazyPolygon::PointIdxToRingIdx(uint32_t nIndex) const {

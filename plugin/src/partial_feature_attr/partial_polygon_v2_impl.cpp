@@ -4,6 +4,7 @@
 #include "engine/key/spatial_key_generator.h"
 #include "engine/reader/vesk_reader.h"
 #include "engine/reader/vesk_reader_impl.h"
+#include "plugin/base/source_value.h"
 #include "utility/codec/var_int.h"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr uint32_t kMinPairBits = 2 * kBitsPerByte;
 bool CrossesMeridian(const BinRectangle& cell) { return cell.m_ptMax.m_nX < cell.m_ptMin.m_nX; }
 
 const AttrPartialPolygon* StoredPieceOf(VeskReader* pReader, FeatureId id) {
-  if (!pReader) return nullptr;
-  return pReader->GetAttribute<AttrPartialPolygon>(id, VeskSymbol::PARTIAL_POLYGON);
+  return SourceValue<AttrPartialPolygon>(pReader, id, VeskSymbol::PARTIAL_POLYGON);
 }
 
 }  // namespace

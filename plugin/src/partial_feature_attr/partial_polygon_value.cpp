@@ -1,17 +1,8 @@
 #include "plugin/partial_feature_attr/partial_polygon_value.h"
 
+#include "plugin/base/hand_out.h"
 #include "plugin/geometry_attr/shape_text.h"
 #include "utility/kiv/kiv_partial_shapes.h"
-
-namespace {
-
-template <class T>
-uint32_t HandOut(const std::vector<T>& vItems, const T** ppFirst) {
-  if (ppFirst) *ppFirst = vItems.empty() ? nullptr : vItems.data();
-  return static_cast<uint32_t>(vItems.size());
-}
-
-}  // namespace
 
 PolygonPiece PolygonPiece::Of(const AttrPartialPolygon& value) {
   const uint32_t* pHoles = nullptr;
