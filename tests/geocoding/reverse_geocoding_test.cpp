@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "handmade_map.h"
+#include "plugin/common_attr/single_name_v3_impl.h"
+#include "plugin/geometry_attr/polyline_std_impl.h"
+#include "plugin/rf_attr/street_address_v4_impl.h"
+#include "quilo/geocoding/positions.h"
+#include "quilo/geocoding/rgc_proxy.h"
+#include "quilo/service/reader_guard.h"
+#include "support/engine/shape_sets.h"
+#include "support/plugin/route_writer.h"
+#include "support/plugin/street_address_writer.h"
+
+namespace test {
+namespace {
+
+using namespace quilo;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+const Place kElmford{"USA", "OR", "Elmford"};
+
+// Points are given in steps of about a metre, north and east of the town's corner.
+BinPoint P(int nNorth, int nEast) { return At(44 + nNorth / 1e5, -123 + nEast / 1e5); }
+
+MapSource Town(const std::vector<std::pair<std::string, Points>>& vRoads) {
+  MapSource source;
+  source.m_vCities.push_back({kElmford, P(0, 0)});
+  for (const auto& [strName, vShape] : vRoads) {
+    source.m_vRoads.push_back({kElmford, strName, {}, {}, vShape});
+  }
+  return source;
+}
+
+// Main St runs north from Ash St to Oak St in three roads, the last drawn against the others. Only
+// a road without a name leaves it in between.
+MapSource MainStreet() {
+  return Town({{"Main St", {P(0, 0), P(200, 0)}},
+               {"Main St", {P(200, 0), P(600, 0)}},
+               {"Main St", {P(800, 0), P(600, 0)}},
+               {"Ash St", {P(0, 0), P(0, 300)}},
+               {"Oak St", {P(800, 0), P(800, 300)}},
+               {"", {P(600, 0), P(600, 3000)}},
+               {"Lone Rd", {P(-5000, 0), P(-5000, 100)}},
+               {"Lone Rd", {P(-5000, 100), P(-4900, 50), P(-5000, 0)}}});
+}
+
+// Each as "street @ cross street".
+Texts StreetsAt(BinPoint point, double dHeading = ServiceRgc::kNoHeading) {
+  std::vector<RgcAddress> vAddresses;
+  const int nResult = ServiceRgc::GetInstance()->Process(ToLatLon(point), dHeading, 0, vAddresses);
+  EXPECT_EQ(nResult, vAddresses.empty() ? kNothingFound : kSuccess);
+  Texts vStreets;
+  for (const RgcAddress& address : vAddresses) {
+    vStreets.push_back(address.m_strStreet + " @ " + address.m_strCrossStreet);
+  }
+  return vStreets;
+}
+
+TEST(ReverseGeocoding, NamesEachNearStreetOnceWithItsNearerCrossStreet) {
+  const struct {
+    BinPoint point;
+    Texts vExpected;
+  } cases[] = {
+      {P(390, 5), {"Main St @ Ash St"}},
+      {P(410, 5), {"Main St @ Oak St"}},
+      {P(200, 5), {"Main St @ Ash St"}},
+      {P(10, 20), {"Ash St @ Main St", "Main St @ Ash St"}},
+      {P(10, 0), {"Main St @ Ash St", "Ash St @ Main St"}},  // standing on the street
+      {P(0, 0), {"Ash St @ Main St", "Main St @ Ash St"}},
+      {P(600, 1500), {"Oak St @ Main St", "Ash St @ Main St", "Main St @ Oak St"}},
+      {P(-4990, 50), {"Lone Rd @ "}},
+      {P(-7010, 50), {}},  // in the last box, but beyond the radius
+      {BinPoint(BinPoint::kMaxX, BinPoint::kMaxY), {}},
+  };
+  for (const MapForm eForm : {MapForm::kCompact, MapForm::kPlain}) {
+    const RunningServices services(MainStreet(), eForm);
+    for (const auto& c : cases) {
+      EXPECT_EQ(StreetsAt(c.point), c.vExpected) << c.point.m_nY << " " << c.point.m_nX;
+    }
+  }
+}
+
+TEST(ReverseGeocoding, AHeadingChoosesTheDirectionOfTheCrossStreet) {
+  const RunningServices services(MainStreet());
+  // A road that is drawn northward has the heading 90.
+  for (const double dHeading : {90.0, 75.5, 104.5}) {
+    EXPECT_THAT(StreetsAt(P(300, 5), dHeading), ElementsAre("Main St @ Oak St")) << dHeading;
+    EXPECT_THAT(StreetsAt(P(500, 5), 360 - dHeading), ElementsAre("Main St @ Ash St")) << dHeading;
+  }
+  for (const double dHeading : {75.0, 0.0, 360.0, 450.0, std::nan("")}) {
+    EXPECT_THAT(StreetsAt(P(300, 5), dHeading), ElementsAre("Main St @ Ash St")) << dHeading;
+  }
+  // Ash St ends in the east, and the other way is not tried.
+  EXPECT_THAT(StreetsAt(P(5, 200), 180), ElementsAre("Ash St @ "));
+}
+
+TEST(ReverseGeocoding, GivesTheFootPointTruncatedAndLeavesOutputsAloneOnFailure) {
+  const RunningServices services(Town({{"Slant St", {P(0, 0), P(300, 100)}}}));
+  BaseStreetAddress address;
+  // The foot lies 8.7 steps north and 2.9 east.
+  ASSERT_EQ(services.Rgc().Process(ToLatLon(P(9, 2)), address), kSuccess);
+  EXPECT_EQ(services.Rgc().Process({INT32_MIN, INT32_MAX}, address), kNothingFound);
+  EXPECT_EQ(ServiceRgc().Process(ToLatLon(P(9, 2)), address), kNoReader);
+  EXPECT_THAT(address,
+              testing::FieldsAre(4400008, -12299997, "", "Slant St", "Elmford", "", "OR", "USA"));
+}
+
+TEST(ReverseGeocoding, FollowsTheSettingsThatMakeSense) {
+  std::vector<std::pair<std::string, Points>> vRoads;
+  for (int i = 1; i <= 11; ++i) {
+    vRoads.push_back({"Lane " + std::to_string(i), {P(3 * i, -50), P(3 * i, 50)}});
+  }
+  const struct {
+    const char* szSettings;
+    size_t nStreets;
+  } cases[] = {{"", 10},
+               {R"(<MaxResultRecords value="3"/>)", 3},
+               {R"(<MaxResultRecords value="0"/>)", 0},
+               {R"(<MaxResultRecords value="-3"/>)", 10},
+               {R"(<MaxSearchRadius value="0.0003"/>)", 0},
+               {R"(<MaxSearchRadius value="nan"/>)", 10}};
+  for (const auto& c : cases) {
+    const RunningServices services(Town(vRoads), MapForm::kCompact,
+                                   std::string("<ServiceRgc>") + c.szSettings + "</ServiceRgc>");
+    Texts vExpected;
+    for (size_t i = 0; i < c.nStreets; ++i) vExpected.push_back(vRoads[i].first + " @ ");
+    EXPECT_EQ(StreetsAt(P(0, 0)), vExpected) << c.szSettings;
+  }
+}
+
+TEST(ReverseGeocoding, AnswersThreadsAlikeWhateverTheirQuota) {
+  for (const char* szSettings :
+       {"", R"(<MaxTotalResourceCount maxRes="8"/><ServiceRgc maxRes="4"/><ServiceAC maxRes="4"/>)"}) {
+    const RunningServices services(MainStreet(), MapForm::kCompact, szSettings);
+    const auto search = [&](BinPoint point, const char* szExpected) {
+      const BaseIntLatLon position = ToLatLon(point);
+      for (int i = 0; i < 100; ++i) {
+        EXPECT_THAT(StreetsAt(point), ElementsAre(szExpected));
+        std::vector<AdminCenter> vPlaces;
+        services.Geocoding().GetAdminCandidates("Elmford OR 97330", "", vPlaces, &position);
+        EXPECT_EQ(vPlaces.size(), 1u);
+      }
+    };
+    std::thread threads[] = {std::thread(search, P(300, 5), "Main St @ Ash St"),
+                             std::thread(search, P(500, 5), "Main St @ Oak St"),
+                             std::thread(search, P(5, 200), "Ash St @ Main St"),
+                             std::thread(search, P(-4990, 50), "Lone Rd @ ")};
+    for (std::thread& thread : threads) thread.join();
+  }
+}
+
+TEST(ReverseGeocoding, NeedsAMapWithRoads) {
+  MapWriter map;
+  AddOneCity(map);
+  BaseStreetAddress address;
+  EXPECT_EQ(ServicesOn(map).Rgc().Process({50000, 50000}, address), kNoReader);
+}
+
+// Three roads in a row, northward from (0.5, 0.5), in a town with names in two languages: a ramp
+// without a name; "Old Pike", which is also route "B 2"; and one known as "Old Pike" alone.
+void AddCountryRoads(MapWriter& map) {
+  const PlaceNames town = {{"DEU", "Bavaria", "Munich", "", "eng"},
+                           {"DEU", "Bayern", "München", "", "ger"}};
+  const FeatureId areaId = AddAreasAndCenters(map, {{town, At(0.5, 0.5)}}).front();
+
+  SetWriter& streets = map.AddSet({"ST"});
+  const int nName = streets.AddAttribute(AttributeOf<SingleNameV3Impl>("Street Name"));
+  const int nArea = streets.AddAttribute(AttributeOf<VeskFeatIdImpl>("Ad Id"));
+  for (const char* szName : {"Old Pike", "B 2"}) {
+    const uint32_t nStreet = streets.AddFeature(At(0.5, 0.5));
+    streets.Put(nStreet, nName, BitWriter().TerminatedText(szName).TerminatedText(""));
+    streets.Put(nStreet, nArea, BitWriter().Id(areaId));
+  }
+  const RoadStreet pike{{streets.Id(0), streets.Id(0)}}, route{{streets.Id(1), streets.Id(1)}};
+  const RoadStreet pikeOnTheLeft{{streets.Id(0), FeatureId()}};
+
+  SetWriter& roads = map.AddSet({"RF", kGeometryPolyline});
+  std::vector<Points> vShapes;
+  for (int i = 0; i < 3; ++i) {
+    vShapes.push_back({At(0.5 + i * 0.01, 0.5), At(0.51 + i * 0.01, 0.5)});
+    roads.AddFeature(BoundsOf(vShapes.back()));
+  }
+  std::vector<RoadRoute> vRoutes = {{roads.Id(0)}, {roads.Id(1)}, {roads.Id(2)}};
+  vRoutes[0].m_nSubRoadType = 5;
+  JoinRoads({{&vRoutes[0], true}, {&vRoutes[1], false}});
+  JoinRoads({{&vRoutes[1], true}, {&vRoutes[2], false}});
+  const std::vector<RoadAddress> vAddresses = {{roads.Id(0), {}, {}, {}, {areaId, areaId}},
+                                               {roads.Id(1), {}, {pike}, {route}},
+                                               {roads.Id(2), {}, {pikeOnTheLeft}}};
+  const RouteWriter routes(RouteForm::kPlain, vRoutes);
+  const StreetAddressWriter addresses(vAddresses);
+  const int nRoute = roads.AddAttribute(routes.Attribute());
+  const int nShape = roads.AddAttribute(AttributeOf<PolylineStdImpl>("ShapeLine"));
+  const int nAddress =
+      roads.AddAttribute(AttributeOf<StreetAddressV4Impl>("Address", addresses.CommonData()));
+  for (uint32_t i = 0; i < vShapes.size(); ++i) {
+    roads.Put(i, nRoute, routes.Record(vRoutes[i]));
+    roads.Put(i, nShape, EncodePolylineStd(vShapes[i]));
+    roads.Put(i, nAddress, addresses.Record(vAddresses[i]));
+  }
+}
+
+TEST(ReverseGeocoding, PrefersRouteNumbersToAlternativeNamesAndTheCountrysLanguage) {
+  MapWriter map;
+  AddCountryRoads(map);
+  const RunningServices services = ServicesOn(map);
+  EXPECT_THAT(StreetsAt(At(0.515, 0.5)), ElementsAre("B 2 @ Old Pike"));
+  EXPECT_THAT(StreetsAt(At(0.525, 0.5)), ElementsAre("Old Pike @ "));
+  for (const BaseIntLatLon position : {BaseIntLatLon{51500, 50000}, {52500, 50000}}) {
+    BaseStreetAddress address;
+    EXPECT_EQ(services.Rgc().Process(position, address), kSuccess);
+    EXPECT_EQ(address.m_strCity, "München");
+  }
+}
+
+TEST(RgcProxy, CanNameRampsAndItsRecordsCanBeCopied) {
+  MapWriter map;
+  AddCountryRoads(map);
+  const RunningServices services = ServicesOn(map);
+  const ReaderGuard guard(kServiceRgc);
+  RgcProxy engine(nullptr, 0.02, 10);
+  std::vector<VeskRevGCData*> vRoads;
+  EXPECT_EQ(engine.GetAddress({0.505, 0.5001}, vRoads, 0, false), kNoReader);
+  ASSERT_TRUE(engine.UpdateVeskReader(guard.m_pReader));
+  ASSERT_EQ(engine.GetAddress({0.505, 0.5001}, vRoads, 0, false), kSuccess);
+  ASSERT_EQ(vRoads.size(), 1u);
+  EXPECT_EQ(vRoads[0]->m_strCrossStreet, "Old Pike");
+
+  const VeskRevGCData copy = *vRoads[0];
+  EXPECT_EQ(copy.m_strStreetName, "RAMP");
+  EXPECT_EQ(copy.m_strCrossStreet, "");
+  EXPECT_NEAR(copy.m_dDistance, 11.13, 0.01);
+  std::vector<BaseDoubleLatLon> vShape;
+  copy.GetDoublePointVec(vShape);
+  EXPECT_THAT(vShape, ElementsAre(testing::FieldsAre(0.5, 0.5), testing::FieldsAre(0.51, 0.5)));
+
+  VeskRevGCData::AttrIds ids;
+  ASSERT_TRUE(VeskRevGCData::Initialize(guard.m_pReader, ids));
+  ResultSet hits = QueryBox(*guard.m_pReader, "RF", {At(0.514, 0.4), At(0.516, 0.6)});
+  VeskRevGCData road(ids);
+  ASSERT_TRUE(hits.Next(true) && road.Read(guard.m_pReader, hits));
+  EXPECT_EQ(std::tie(road.m_strStreetName, road.m_strState, road.m_nRoadType, road.m_nPointCount),
+            std::make_tuple("B 2", "Bayern", 6, 2));
+}
+
+TEST(RgcProxy, AbbreviatesTheNamesOfStates) {
+  std::string strAbbr;
+  EXPECT_TRUE(RgcProxy::GetAbbrOfStateName("new york", strAbbr));
+  EXPECT_FALSE(RgcProxy::GetAbbrOfStateName("N.Y.", strAbbr));
+  EXPECT_EQ(strAbbr, "NY");
+}
+
+}  // namespace
+}  // namespace test
