@@ -9,6 +9,7 @@
 #include "plugin/common_attr/feature_id_impl.h"
 #include "plugin/geocode_attr/zip_code_impl.h"
 #include "plugin/geometry_attr/point_std_impl.h"
+#include "plugin/geometry_attr/point_v2_impl.h"
 #include "running_services.h"
 #include "support/map_builder/map_folder.h"
 #include "support/plugin/encoding_check.h"
@@ -35,7 +36,7 @@ inline std::vector<FeatureId> AddAreasAndCenters(MapWriter& map,
   const int nShape = areas.AddAttribute(AttributeOf<PointStdImpl>("ShapePoint"));
   areas.AddAttribute(AttributeOf<ZipCodeImpl>("Zip Code"));
   SetWriter& centers = map.AddSet({KivSymbol::RECORD_TYPE_CC});
-  const int nPoint = centers.AddAttribute(AttributeOf<PointStdImpl>("ShapePoint"));
+  const int nPoint = centers.AddAttribute(AttributeOf<PointV2Impl>("ShapePoint"));
   const int nAreaId = centers.AddAttribute(AttributeOf<VeskFeatIdImpl>("FID"));
   for (const HandmadeArea& area : vAreas) {
     areas.AddFeature(area.m_center);
@@ -48,7 +49,7 @@ inline std::vector<FeatureId> AddAreasAndCenters(MapWriter& map,
     areas.Put(i, nInfo, admins.Record(vNames[i]), admins.IndexKeys(vNames[i]));
     areas.Put(i, nCenter, point);
     areas.Put(i, nShape, point);
-    centers.Put(i, nPoint, point, {1});
+    centers.Put(i, nPoint, EncodePointV2(centers, i, vAreas[i].m_center), {1});
     centers.Put(i, nAreaId, BitWriter().Id(areas.Id(i)));
     vIds.push_back(areas.Id(i));
   }
@@ -60,8 +61,9 @@ inline std::vector<FeatureId> AddOneCity(MapWriter& map) {
 }
 
 inline RunningServices ServicesOn(const MapWriter& map) {
-  return RunningServices(
-      [&](const TempDir& folder) { WriteMapFolder(folder.Path(), {{"base.vesk", &map}}); });
+  return RunningServices([&](const TempDir& folder) {
+    WriteMapFolder(folder.Path(), {{"base.vesk", &map}});
+  });
 }
 
 }  // namespace test

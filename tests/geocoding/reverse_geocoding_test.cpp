@@ -134,7 +134,8 @@ TEST(ReverseGeocoding, FollowsTheSettingsThatMakeSense) {
 
 TEST(ReverseGeocoding, AnswersThreadsAlikeWhateverTheirQuota) {
   for (const char* szSettings :
-       {"", R"(<MaxTotalResourceCount maxRes="8"/><ServiceRgc maxRes="4"/><ServiceAC maxRes="4"/>)"}) {
+       {"",
+        R"(<MaxTotalResourceCount maxRes="8"/><ServiceRgc maxRes="4"/><ServiceAC maxRes="4"/>)"}) {
     const RunningServices services(MainStreet(), MapForm::kCompact, szSettings);
     const auto search = [&](BinPoint point, const char* szExpected) {
       const BaseIntLatLon position = ToLatLon(point);

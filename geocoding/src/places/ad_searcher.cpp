@@ -1,7 +1,6 @@
 #include "quilo/geocoding/ad_searcher.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <utility>
@@ -12,9 +11,12 @@
 #include "place_queries.h"
 #include "quilo/geocoding/feature_types.h"
 #include "quilo/geocoding/positions.h"
+#include "quilo/geocoding/result_limit.h"
 #include "quilo/service/service_manager_proxy.h"
 
 using quilo::Areas;
+using quilo::IsFull;
+using quilo::KeepFirst;
 using quilo::NextHit;
 using quilo::UpperEquals;
 using quilo::UpperStartsWith;
@@ -24,14 +26,6 @@ namespace {
 // The index of the city centres files all of them under this one key.
 constexpr char kEveryCityCenter[] = "1";
 constexpr uint32_t kCentersPerStep = 10;
-
-// A negative limit is none.
-size_t AsLimit(int32_t nLimit) { return static_cast<uint32_t>(nLimit); }
-
-template <class Item>
-void KeepFirst(std::vector<Item>& vItems, int32_t nLimit) {
-  if (vItems.size() > AsLimit(nLimit)) vItems.resize(AsLimit(nLimit));
-}
 
 // The state and the city are in upper case.
 bool IsInPlace(const Admin& area, std::string_view state, std::string_view cityPrefix) {
@@ -252,7 +246,7 @@ bool AdSearcher::GetNearestCities(const std::string& strState, const std::string
   }
 
   // The hits are in order only within one feature set, so each set is read as far as it can matter.
-  NearestCities nearest(vCities, AsLimit(nMost));
+  NearestCities nearest(vCities, quilo::AsLimit(nMost));
   for (FeatureId id; NextHit(hits, id);) {
     const SearchResult* pResult = hits.GetSearchResult();
     const double dDistance = pResult ? pResult->GetFeatDistance() : nRadius;
@@ -274,7 +268,7 @@ bool AdSearcher::SearchCity(const CityQuery& query, std::vector<CityCenterAddres
   std::set<CityCenterAddress> cities;
   while (hits.Next()) {
     // Within a state a key is read to its end, since its cities come in no order.
-    if (cities.size() >= AsLimit(query.m_nLimit) && !(bInOneState && hits.HasMarkedKey())) break;
+    if (IsFull(cities, query.m_nLimit) && !(bInOneState && hits.HasMarkedKey())) break;
     hits.MarkKey();
     const Admin* pArea = filter.FirstMatch(hits.AdminInfo());
     if (!pArea) continue;
@@ -292,7 +286,7 @@ bool AdSearcher::SearchCity(const CityQuery& query, std::vector<Admin>& vCities)
 
   const AreaFilter filter(query.m_admin);
   vCities.clear();
-  while (hits.Next() && (vCities.size() < AsLimit(query.m_nLimit) || hits.HasMarkedKey())) {
+  while (hits.Next() && (!IsFull(vCities, query.m_nLimit) || hits.HasMarkedKey())) {
     hits.MarkKey();
     if (const Admin* pArea = filter.FirstMatch(hits.AdminInfo())) vCities.push_back(*pArea);
   }
@@ -327,7 +321,7 @@ bool AdSearcher::SearchCountry(const CityQuery& query, std::vector<std::string>&
   if (!hits.Find(CityQuery(QueryType::kPrefix))) return false;
 
   std::set<std::string> countries;
-  while (countries.size() < AsLimit(query.m_nLimit) && hits.Next()) {
+  while (!IsFull(countries, query.m_nLimit) && hits.Next()) {
     if (hits.HasMarkedKey()) continue;
     const Areas areas(hits.AdminInfo());
     if (areas.IsEmpty()) continue;
@@ -349,7 +343,7 @@ bool AdSearcher::SearchState(const CityQuery& query, std::vector<std::string>& v
   }
 
   vStates.clear();
-  while (vStates.size() < AsLimit(query.m_nLimit) && hits.Next()) {
+  while (!IsFull(vStates, query.m_nLimit) && hits.Next()) {
     if (hits.HasMarkedKey()) continue;
     const AttrAdminArea* pValue = hits.AdminInfo();
     Areas areas = NativeAreas(pValue);

@@ -1,10 +1,9 @@
 // The geocoding engine's lookups of cities: by name, by postal code and by position.
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "place_queries.h"
 #include "quilo/geocoding/ad_searcher.h"
+#include "quilo/geocoding/exact_filter.h"
 #include "quilo/geocoding/geo_coding_impl.h"
 #include "quilo/geocoding/geo_coding_reader_guard.h"
 #include "quilo/geocoding/positions.h"
@@ -33,14 +32,10 @@ int GeoCodingImpl::GetCityCandidates(const std::string& strCountry, const std::s
     return kNoReader;
   }
 
-  const auto isInexact = [&](const CityCenterAddress& city) {
-    return !UpperEquals(city.m_strCity, strCity);
-  };
-  if (std::all_of(vFound.begin(), vFound.end(), isInexact)) {
-    std::move(vFound.begin(), vFound.end(), std::back_inserter(vCities));
-  } else {
-    vFound.erase(std::remove_if(vFound.begin(), vFound.end(), isInexact), vFound.end());
-    vCities = std::move(vFound);
+  ExactFilter filter;
+  for (CityCenterAddress& city : vFound) {
+    const bool bExact = UpperEquals(city.m_strCity, strCity);
+    if (filter.Admits(bExact, vCities)) vCities.push_back(std::move(city));
   }
   return kSuccess;
 }
