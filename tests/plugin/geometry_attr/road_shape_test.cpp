@@ -19,8 +19,8 @@ constexpr int kRoutes = 1;
 
 BinPoint At(int32_t nEast, int32_t nNorth) { return {-122500000 + nEast, 37500000 + nNorth}; }
 
-// Roads in two feature sets. A test adds roads, links them and encodes their shapes, and may
-// damage the result of each step before the next.
+// Roads in two feature sets, one for each form of route attributes. A test adds roads, links them
+// and encodes their shapes, and may damage the result of each step before the next.
 class RoadMap {
  public:
   RoadMap() {
@@ -104,7 +104,8 @@ class RoadMap {
       RoadRoute& route = vRoutes.emplace_back(RoadRoute{road.Id(), road.m_nLength});
       route.m_aEnds = {RouteEnd{road.m_aNext[0]}, RouteEnd{road.m_aNext[1]}};
     }
-    const RouteWriter routes(RouteForm::kPlain, vRoutes);
+    const RouteWriter routes(&set == m_apSets[0] ? RouteForm::kCompressed : RouteForm::kPlain,
+                             vRoutes);
     set.Attribute(kRoutes) = routes.Attribute();
     for (uint32_t i = 0; i < vRoutes.size(); ++i) {
       set.Put(i, kShape, vShapes[i]);
