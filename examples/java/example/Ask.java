@@ -1,0 +1,81 @@
+package example;
+
+import com.corvane.app.android.jni.EmbeddedEntityJNI;
+import com.corvane.proto.Entity;
+import com.google.protobuf.InvalidProtocolBufferException;
+import java.util.List;
+import java.util.Locale;
+
+/** Asks a map one question from the command line. Exits with 1 when there is no answer. */
+public final class Ask {
+  private static final int MAX_SHOWN = 3;
+  private static final String USAGE =
+      """
+      questions: address STREET_LINE PLACE_LINE [LAT,LON]
+                 reverse LAT,LON
+                 suggest LETTERS LAT,LON""";
+
+  private Ask() {}
+
+  /** The arguments are the map's folder and then the question. */
+  public static void main(String[] args) throws InvalidProtocolBufferException {
+    try {
+      if (!EmbeddedEntityJNI.Initialize(args[0], args[0])) fail("No map opens in " + args[0]);
+      print(answer(List.of(args).subList(1, args.length)));
+    } catch (IndexOutOfBoundsException | IllegalArgumentException e) {
+      fail(USAGE);
+    }
+  }
+
+  private static List<String> answer(List<String> question) throws InvalidProtocolBufferException {
+    switch (question.get(0)) {
+      case "address" -> {
+        Position near = Position.parse(question.size() > 3 ? question.get(3) : "0,0");
+        return describe(MapClient.findAddress(question.get(1), question.get(2), near.lat, near.lon));
+      }
+      case "reverse" -> {
+        Position at = Position.parse(question.get(1));
+        return describe(MapClient.streetsAt(at.lat, at.lon));
+      }
+      case "suggest" -> {
+        Position near = Position.parse(question.get(2));
+        return MapClient.suggestCities(question.get(1), near.lat, near.lon);
+      }
+      default -> throw new IllegalArgumentException(question.get(0));
+    }
+  }
+
+  private static List<String> describe(List<Entity> entities) {
+    return entities.stream().map(Ask::describe).toList();
+  }
+
+  private static String describe(Entity entity) {
+    return String.format(
+        Locale.ROOT,
+        "%s  (%.5f, %.5f)",
+        entity.getName(),
+        entity.getRooftopGeocode().getLat(),
+        entity.getRooftopGeocode().getLon());
+  }
+
+  private static void print(List<String> answers) {
+    answers.stream().limit(MAX_SHOWN).forEach(answer -> System.out.println("  " + answer));
+    if (answers.size() > MAX_SHOWN) System.out.println("  and " + (answers.size() - MAX_SHOWN) + " more");
+    if (answers.isEmpty()) {
+      System.out.println("  nothing found");
+      System.exit(1);
+    }
+  }
+
+  private static void fail(String message) {
+    System.err.println(message);
+    System.exit(2);
+  }
+
+  private record Position(double lat, double lon) {
+    static Position parse(String text) {
+      String[] parts = text.split(",");
+      return new Position(Double.parseDouble(parts[0]), Double.parseDouble(parts[1]));
+    }
+  }
+}

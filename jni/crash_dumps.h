@@ -1,0 +1,6 @@
+// Minidumps of the process, written when it crashes.
+#pragma once
+
+// Installs the crash handler with a folder for its dumps; a null or empty path installs nothing.
+// The first folder holds until the library is unloaded. Thread-safe.
+void setUpBreakpad(const char* szFolder);
