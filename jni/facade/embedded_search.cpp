@@ -14,7 +14,8 @@ EmbeddedSearch* EmbeddedSearch::GetInstance() { return &g_instance; }
 
 bool EmbeddedSearch::Initialize(const std::string& strConfigDir, const std::string& strDataDir) {
   // The geocoding service comes first, because it starts the service manager.
-  if (quilo::ServiceGeoCoding::GetInstance()->Initialize(strConfigDir.c_str(), strDataDir.c_str()) &&
+  if (quilo::ServiceGeoCoding::GetInstance()->Initialize(strConfigDir.c_str(),
+                                                         strDataDir.c_str()) &&
       quilo::ServiceRgc::GetInstance()->Initialize()) {
     return true;
   }

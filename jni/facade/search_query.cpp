@@ -22,7 +22,8 @@ bool ToPosition(double dLat, double dLon, BaseIntLatLon& position) {
   return true;
 }
 
-// Moves `szText` past the number. The application's locale may have a decimal comma; requests don't.
+// Moves `szText` past the number. The application's locale may have a decimal comma; requests
+// don't.
 bool ScanNumber(const char*& szText, double& dNumber) {
   static const locale_t plainLocale = newlocale(LC_ALL_MASK, "C", nullptr);
   char* szEnd = nullptr;
