@@ -1,15 +1,51 @@
 #include "engine/search/attr_nn_searcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/index/spatial_index.h"
 #include "engine/reader/vesk_reader_impl.h"
+
+namespace {
+
+constexpr uint32_t kStepsBeforeSweep = 2;
+constexpr size_t kMostFeaturesSwept = 4096;
+
+// Well beyond what stored positions and distances are rounded by, in metres.
+constexpr double kReachMargin = 10;
+
+// The box around all that a search can find; none when it would pass a pole or the 180th meridian.
+std::optional<BinRectangle> BoxOfReach(const NNSearchParam& param) {
+  const double dLat = param.m_center.GetLatitude();
+  const double dLon = param.m_center.GetLongitude();
+  const double dAngle =
+      (static_cast<double>(param.m_nMaxDistance) + kReachMargin) / kEarthRadiusMeters;
+  const double dHalfHeight = dAngle * kDegreesPerRadian;
+  if (std::fabs(dLat) + dHalfHeight >= 90) return std::nullopt;
+  const double dHalfWidth =
+      std::asin(std::sin(dAngle) / std::cos(dLat * kRadiansPerDegree)) * kDegreesPerRadian;
+  if (!(std::fabs(dLon) + dHalfWidth < 180)) return std::nullopt;
+
+  BinRectangle box;
+  box.m_ptMin.FromLatLon(dLat - dHalfHeight, dLon - dHalfWidth);
+  box.m_ptMax.FromLatLon(dLat + dHalfHeight, dLon + dHalfWidth);
+  return box;
+}
+
+bool Holds(const KeyRanges& vRanges, SpatialKey nKey) {
+  return std::any_of(vRanges.begin(), vRanges.end(), [&](const SpatialKeyRange& range) {
+    return range.first <= nKey && nKey <= range.last;
+  });
+}
+
+}  // namespace
 
 void AttrNNSearcher::Init(int nAttrKey, const FeatType& type, const char* szPattern,
                           const NNSearchParam& param) {
   m_nAttrKey = nAttrKey;
   m_type = type;
   m_param = param;
+  m_strPattern = szPattern ? szPattern : "";
   SetPattern(szPattern);
   if (param.m_bFilterByRelevance) m_filter.Initalize(szPattern);
   m_cells.emplace(GetSpatialIndex()->GetKeyGenerator(), param.m_center);
@@ -19,6 +55,7 @@ void AttrNNSearcher::Init(int nAttrKey, const FeatType& type, const char* szPatt
 void AttrNNSearcher::Reset() {
   m_results = {};
   m_vExcluded.clear();
+  m_nSteps = 0;
   m_nBound = m_cells && m_nKeyCount > 0 && m_param.m_nMaxHits > 0 ? 0 : kUnknownDistance;
 }
 
@@ -42,6 +79,10 @@ bool AttrNNSearcher::NextNearest(PQNode& nearest) {
 }
 
 void AttrNNSearcher::Widen() {
+  if (m_nSteps++ == kStepsBeforeSweep && Sweep()) {
+    m_nBound = kUnknownDistance;
+    return;
+  }
   const SpatialKey nKey = m_cells->Next(m_vExcluded, m_nBound);
   if (nKey == kNoSpatialKey || m_nBound > m_param.m_nMaxDistance) {
     m_nBound = kUnknownDistance;
@@ -51,6 +92,29 @@ void AttrNNSearcher::Widen() {
   InitalizeSearchPQ(step);
   PushPQ(step);
   UpdateExcludeRange(step);
+}
+
+// Measures all that is left in reach. False, with nothing done, when that may be too much.
+bool AttrNNSearcher::Sweep() {
+  const std::optional<BinRectangle> reach = BoxOfReach(m_param);
+  if (!reach) return false;
+  AttrSearcher inReach(m_index, m_pReader, m_nSetId);
+  inReach.SetPattern(m_strPattern.c_str());
+  inReach.SetBox(*reach);
+  std::vector<uint32_t> vIndexes;
+  for (uint32_t nIndex = inReach.Next(); nIndex != kEnd; nIndex = inReach.Next()) {
+    if (vIndexes.size() == kMostFeaturesSwept) return false;
+    vIndexes.push_back(nIndex);
+  }
+  std::sort(vIndexes.begin(), vIndexes.end());
+  vIndexes.erase(std::unique(vIndexes.begin(), vIndexes.end()), vIndexes.end());
+
+  for (const uint32_t nIndex : vIndexes) {
+    const FeatureId id(m_nSetId, nIndex);
+    const SpatialKey nKey = m_pReader->GetFeatKey(id);
+    if (nKey < kUnkeyedFeatureKey && !Holds(m_vExcluded, nKey)) Evaluate(id);
+  }
+  return true;
 }
 
 void AttrNNSearcher::InitalizeSearchPQ(const Step& step) {

@@ -4,10 +4,14 @@
 // The search widens in steps. A step takes the nearest cell that is not yet searched, and measures
 // the postings on both sides of that cell's key, which mostly lie close by. A measured feature is
 // yielded once no cell that is left can hold one as near.
+//
+// Finding the next cell costs as much as measuring dozens of features. So when the caller keeps
+// asking and not many features are in reach, the rest of them are measured in one sweep.
 #pragma once
 
 #include <optional>
 #include <queue>
+#include <string>
 
 #include "engine/query/nn_search_param.h"
 #include "engine/search/attr_searcher.h"
@@ -80,6 +84,7 @@ class AttrNNSearcher final : public AttrSearcher {
 
   bool NextNearest(PQNode& nearest);
   void Widen();
+  bool Sweep();
 
   void InitalizeSearchPQ(const Step& step);
   bool FindFirstFeature(uint32_t nAttrKey, SpatialKey nKey, AttrIndexId& posting) const;
@@ -97,6 +102,7 @@ class AttrNNSearcher final : public AttrSearcher {
 
   int m_nAttrKey = -1;
   FeatType m_type;
+  std::string m_strPattern;
   NNSearchParam m_param;
   RelevanceFilter m_filter;
   CalcDistance m_distance;
@@ -105,6 +111,7 @@ class AttrNNSearcher final : public AttrSearcher {
   std::priority_queue<PQNode> m_results;
   uint64_t m_nBound = 0;  // No feature that is not yet measured is nearer.
   KeyRanges m_vExcluded;  // The keys whose postings are all measured.
+  uint32_t m_nSteps = 0;
   NNSearchResult m_nearest;
 
   // Needed only within a step, and kept for their memory.
