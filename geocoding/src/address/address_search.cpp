@@ -1,4 +1,5 @@
 // The service's address search: from a street line and a place line to candidate addresses.
+#include <algorithm>
 #include <limits>
 
 #include "quilo/geocoding/exact_filter.h"
@@ -7,6 +8,7 @@
 #include "quilo/geocoding/result_limit.h"
 #include "quilo/geocoding/service_geo_coding.h"
 #include "quilo/geocoding/street_line.h"
+#include "quilo/geocoding/street_match.h"
 #include "utility/text/geocode_string_utils.h"
 
 namespace quilo {
@@ -55,6 +57,17 @@ std::vector<Street> StreetsIn(const GeoCodingImpl& engine, const AdminCenter& pl
   return vStreets;
 }
 
+// Of the results on one street at one point only the first is handed out. Where W OAK ST becomes
+// E OAK ST, that has to be the one that was asked for.
+void PutStrongMatchesFirst(std::vector<XStreetInfo>& vJunctions, const std::string& strCrossStreet) {
+  if (vJunctions.size() < 2) return;
+  std::string strNormal;
+  GeocodeStringUtils::NormalizeStreetName(strCrossStreet, strNormal);
+  std::stable_partition(vJunctions.begin(), vJunctions.end(), [&](const XStreetInfo& junction) {
+    return MatchStreetName(junction.m_strName, strCrossStreet, strNormal) == kStrongMatch;
+  });
+}
+
 // Turns streets into results, of which the approximate ones last only until an exact one comes.
 class ResultList {
  public:
@@ -74,6 +87,7 @@ class ResultList {
                                           nCount, vJunctions, nullptr) != kSuccess) {
       return false;
     }
+    PutStrongMatchesFirst(vJunctions, strCrossStreet);
     for (XStreetInfo& junction : vJunctions) {
       m_vResults.push_back(ResultOn(street, PositionOf(junction)));
       m_vResults.back().m_combined.m_strCrossStreet = std::move(junction.m_strName);
