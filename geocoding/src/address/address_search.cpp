@@ -59,7 +59,8 @@ std::vector<Street> StreetsIn(const GeoCodingImpl& engine, const AdminCenter& pl
 
 // Of the results on one street at one point only the first is handed out. Where W OAK ST becomes
 // E OAK ST, that has to be the one that was asked for.
-void PutStrongMatchesFirst(std::vector<XStreetInfo>& vJunctions, const std::string& strCrossStreet) {
+void PutStrongMatchesFirst(std::vector<XStreetInfo>& vJunctions,
+                           const std::string& strCrossStreet) {
   if (vJunctions.size() < 2) return;
   std::string strNormal;
   GeocodeStringUtils::NormalizeStreetName(strCrossStreet, strNormal);

@@ -1,0 +1,156 @@
+// Address search from end to end, with the single reader that the service has by default.
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <thread>
+
+#include "geocoding/running_services.h"
+#include "grid_town.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using Texts = std::vector<std::string>;
+
+Texts Search(const std::string& strLine1, const std::string& strLine2,
+             BaseIntLatLon position = GridPosition(0, 0)) {
+  std::vector<quilo::FullAddress> vResults;
+  EXPECT_EQ(quilo::ServiceGeoCoding::GetInstance()->GetAddressCandidates(
+                {strLine1, strLine2, position, "", {}}, vResults),
+            quilo::kSuccess);
+  Texts texts;
+  for (const quilo::FullAddress& result : vResults) {
+    texts.push_back(result.m_strLine1 + "; " + result.m_strLine2 + ' ' +
+                    GridText(result.m_combined));
+  }
+  return texts;
+}
+
+struct Case {
+  const char* szLine1;
+  const char* szLine2;
+  Texts results;
+};
+
+void Check(const std::vector<Case>& vCases) {
+  for (const Case& c : vCases) {
+    EXPECT_EQ(Search(c.szLine1, c.szLine2), c.results) << c.szLine1 << "; " << c.szLine2;
+  }
+}
+
+class AddressSearch : public testing::TestWithParam<MapForm> {
+ protected:
+  const RunningServices m_services{GridTowns(), GetParam()};
+};
+INSTANTIATE_TEST_SUITE_P(BothForms, AddressSearch,
+                         testing::Values(MapForm::kCompact, MapForm::kPlain));
+
+TEST_P(AddressSearch, PlacesAHouseNumberAlongItsRoad) {
+  Check({{" 120 main st. ", "Elmford, ma", {"120 MAIN ST; ELMFORD, MA (0.4 0)"}},
+         {"181 Main Street", "02139", {"181 MAIN ST; ELMFORD, MA (1.6 0)"}},
+         {"222 Main St", "Elmford MA", {"222 MAIN ST; ELMFORD, MA (2.4 0)"}},
+         {"120 Main St", "", {"120 MAIN ST; ELMFORD, MA (0.4 0)"}},
+         {"32 Gap Rd", "Elmford MA", {"32 GAP RD; ELMFORD, MA (4.4 18)"}},
+         // Clear of the corner, in a range of one number, and on a road too short to divide.
+         {"100 Main St", "Elmford MA", {"100 MAIN ST; ELMFORD, MA (0.1 0)"}},
+         {"401 Main St", "Elmford MA", {"401 MAIN ST; ELMFORD, MA (5 0)"}},
+         {"2 Stub Ln", "Elmford MA", {"2 STUB LN; ELMFORD, MA (0.1 14)"}}});
+}
+
+TEST_P(AddressSearch, PrefersAPlacedNumberToAStreetThatLacksIt) {
+  Check({{"120 Main St", "Elmford", {"120 MAIN ST; ELMFORD, MA (0.4 0)"}},
+         {"750 Main St", "Elmford", {"750 MAIN ST; ELMFORD, NH (301 0)"}},
+         // Near a position, the number takes the town of the road on which it is found.
+         {"551 Main St", "", {"551 MAIN ST; NEW OAKHAM, MA (7 0)"}},
+         {"99 Stub Ln", "Elmford MA", {"99 STUB LN; ELMFORD, MA (0.1 14)"}},
+         {"99999999999999999999 Ring Rd",
+          "",
+          {"99999999999999999999 RING RD; ELMFORD, MA (2 16.5)"}}});
+}
+
+TEST_P(AddressSearch, LooksAroundAPlaceThatLacksTheAddress) {
+  Check({{"120 Main St",
+          "New Oakham MA",
+          {"120 MAIN ST; ELMFORD, MA (0.4 0)", "120 MAIN ST; NEW OAKHAM, MA (7 0)"}},
+         {"Stub Ln", "New Oakham MA", {"STUB LN; ELMFORD, MA (0.1 14)"}},
+         {"1 Nowhere Rd", "Elmford MA", {}},
+         {"120 Main St", "Atlantis", {}},
+         {"", "", {}}});
+}
+
+TEST_P(AddressSearch, FindsStreetsByPrefixDirectionAndLeadingNumber) {
+  const std::string strNorth = "N PARK AVE; ELMFORD, MA (2 10)",
+                    strSouth = "S PARK AVE; ELMFORD, MA (-3 10)";
+  for (const char* szPlace : {"Elmford MA", ""}) {
+    Check({{"Park Av", szPlace, {strNorth, strSouth}},
+           {"Par", szPlace, {strNorth, strSouth}},
+           {"North Park Avenue", szPlace, {strNorth}},
+           {"Park Ave South", szPlace, {strSouth}},
+           {"5 Mile Rd", szPlace, {"5 MILE RD; ELMFORD, MA (1 12)"}}});
+  }
+}
+
+TEST_P(AddressSearch, FindsJunctionsAndMergesThoseCloseTogether) {
+  Check({{"Main St at Elm St", "Elmford MA", {"MAIN ST @ ELM ST; ELMFORD, MA (2 0)"}},
+         {"Elm and Main Street", "Elmford MA", {"MAIN ST @ ELM ST; ELMFORD, MA (2 0)"}},
+         {"Elm St @ Main", "", {"ELM ST @ MAIN ST; ELMFORD, MA (2 0)"}},
+         {"Main St @ Bow St", "Elmford MA", {"MAIN ST @ BOW ST; ELMFORD, MA (0 0)"}},
+         {"Main St @ Arc St",
+          "Elmford MA",
+          {"MAIN ST @ ARC ST; ELMFORD, MA (0 0)", "MAIN ST @ ARC ST; ELMFORD, MA (4 0)"}},
+         {"Main Street @ W Oak St", "New Oakham", {"MAIN ST @ W OAK ST; NEW OAKHAM, MA (8 0)"}},
+         {"Ring Rd @ Elm St", "Elmford MA", {}}});
+}
+
+TEST_P(AddressSearch, ListsPlacesNearestFirstAndTheFarOnesByName) {
+  const std::string strSouth = "; ELMFORD, MA (0 0)", strNorth = "; ELMFORD, NH (300 0)";
+  EXPECT_THAT(Search("", "Elmford", GridPosition(290, 0)), ElementsAre(strNorth, strSouth));
+  EXPECT_THAT(Search("", "Elmford", GridPosition(2000, 0)), ElementsAre(strSouth, strNorth));
+  EXPECT_THAT(Search("", "02139"), ElementsAre("; ELMFORD, MA 02139 (1 1)"));
+}
+
+TEST_P(AddressSearch, FindsNothingNearThePolesOrOffTheEarth) {
+  for (const BaseIntLatLon position :
+       {BaseIntLatLon{9000000, 0}, {-9000000, 18000000}, {INT_MAX, INT_MIN}}) {
+    EXPECT_THAT(Search("120 Main St", "", position), ElementsAre());
+  }
+}
+
+TEST(AddressSearchSettings, BoundThePlacesAndTheRadius) {
+  const RunningServices services(GridTowns(), MapForm::kCompact, R"(<ServiceAC maxRes="1">
+      <EndurableCountForSearch value="1"/>
+      <DefaultStreetSearchRadius value="1000"/></ServiceAC>)");
+  EXPECT_THAT(Search("120 Main St", "Elmford"),
+              ElementsAre("; ELMFORD, MA (0 0)", "; ELMFORD, NH (300 0)"));
+  EXPECT_THAT(Search("Gap Rd", "", GridPosition(3, 18)), testing::SizeIs(1));
+  EXPECT_THAT(Search("Gap Rd", "", GridPosition(60, 18)), ElementsAre());
+}
+
+TEST(AddressSearchSettings, BoundTheResults) {
+  const RunningServices services(
+      GridTowns(), MapForm::kCompact,
+      R"(<ServiceAC maxRes="1"><MaxCandidateCount value="1"/></ServiceAC>)");
+  EXPECT_THAT(Search("Main St @ Arc St", "Elmford MA"), testing::SizeIs(1));
+  EXPECT_THAT(Search("Park Ave", "Elmford MA"), testing::SizeIs(1));
+  EXPECT_THAT(Search("Park Ave", ""), testing::SizeIs(1));
+}
+
+TEST(AddressSearchThreads, AnswerAsOneThreadDoes) {
+  for (const char* szSettings : {"", R"(<ServiceAC maxRes="4"/>)"}) {
+    const RunningServices services(GridTowns(), MapForm::kCompact, szSettings);
+    std::vector<std::thread> vThreads;
+    for (int nThread = 0; nThread < 4; ++nThread) {
+      vThreads.emplace_back([] {
+        for (int i = 0; i < 20; ++i) {
+          Check({{"750 Main St", "Elmford", {"750 MAIN ST; ELMFORD, NH (301 0)"}},
+                 {"Elm St @ Main", "", {"ELM ST @ MAIN ST; ELMFORD, MA (2 0)"}}});
+        }
+      });
+    }
+    for (std::thread& thread : vThreads) thread.join();
+  }
+}
+
+}  // namespace
+}  // namespace test
