@@ -87,8 +87,8 @@ TEST(PlaceLine, IsReadFromItsEnd) {
       {"Elmford 97330", {"Elmford/OR/97330"}},
       {"Elmford OR USA 97330", {"Elmford/OR/97330"}},
       {"Salem OR 14850", {"Salem/OR"}},
-      {"97301", {"SALEM/OR/97301"}},
-      {"973", {"SALEM/OR/97301", "ELMFORD/OR/97330"}},
+      {"97301", {"Salem/OR/97301"}},
+      {"973", {"Salem/OR/97301", "Elmford/OR/97330"}},
       {"", {"Elmford/OR", "Elmford Heights/OR", "Salem/OR"}},
       {"Elmford", {"Elmford/BC"}, kInCanada},
       {"Elmford", {"Elmford/BC"}, kAtSea},
@@ -140,8 +140,8 @@ TEST(PostalCenters, AreFoundByPrefixWhenNoCodeBeginsWithNine) {
   source.m_vPostalCodes[0].m_strCode = "02138";
   source.m_vPostalCodes[1].m_strCode = "02139";
   const RunningServices services(source);
-  EXPECT_THAT(Resolve(services, "02139"), ElementsAre("ELMFORD/OR/02139"));
-  EXPECT_THAT(Resolve(services, "021"), ElementsAre("SALEM/OR/02138", "ELMFORD/OR/02139"));
+  EXPECT_THAT(Resolve(services, "02139"), ElementsAre("Elmford/OR/02139"));
+  EXPECT_THAT(Resolve(services, "021"), ElementsAre("Salem/OR/02138", "Elmford/OR/02139"));
   EXPECT_THAT(Resolve(services, "03"), IsEmpty());
 }
 

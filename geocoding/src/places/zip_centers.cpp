@@ -21,6 +21,15 @@ namespace {
 
 constexpr size_t kMaxZipCenters = 100;
 
+// Parsed places are in upper case, while a result names its city as the map spells it. Changing the
+// case of a text moves none of its letters.
+std::string CityAsStored(const Admin& place, std::string_view storedPlaces) {
+  const std::string strCity = place.GetCity();
+  const size_t nMark = GeocodeStringUtils::StringToUpper(storedPlaces).find('!' + strCity + '!');
+  if (nMark == std::string::npos) return strCity;
+  return std::string(storedPlaces.substr(nMark + 1, strCity.size()));
+}
+
 // Appends the centres that a pattern finds and whose codes begin with a prefix.
 int AppendZipCenters(const VeskReader& reader, const std::string& strPattern,
                      std::string_view prefix, std::vector<AdminCenter>& vCenters) {
@@ -47,7 +56,7 @@ int AppendZipCenters(const VeskReader& reader, const std::string& strPattern,
     const Admin& place = pPlaces->GetAdmin(0);
     center.m_strCountry = place.GetCountry();
     center.m_strState = place.GetState();
-    center.m_strCity = place.GetCity();
+    center.m_strCity = CityAsStored(place, pPlaces->GetValueString());
     SetPosition(center, ToLatLon(point));
     vCenters.push_back(std::move(center));
     if (vCenters.size() >= kMaxZipCenters) break;
