@@ -4,7 +4,6 @@
 #include <boost/container/small_vector.hpp>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "common/geometry/bin_segment.h"
 #include "quilo/geocoding/positions.h"
@@ -12,6 +11,7 @@
 
 namespace {
 
+constexpr double kHalfway = 0.5;
 constexpr double kEndClearanceMeters = 14;
 constexpr double kFractionTolerance = 1e-8;
 // In single precision, which the last digit of a position depends on.
@@ -72,7 +72,7 @@ std::optional<double> TypedHouseNumber::FractionOf(const HouseNumberRange& range
   if (!from || !to || m_nNumber < std::min(*from, *to) || m_nNumber > std::max(*from, *to)) {
     return std::nullopt;
   }
-  if (*from == *to) return std::numeric_limits<double>::quiet_NaN();
+  if (*from == *to) return kHalfway;
   const double dFrom = *from;
   return (m_nNumber - dFrom) / (*to - dFrom);
 }
@@ -95,7 +95,7 @@ std::optional<BinPoint> PointAlongRoad(const AttrPolyline& shape, double dFracti
   const MeasuredShape road = MeasureShape(shape, [](const BinSegment& s) { return s.EarthDist(); });
   if (!(road.m_dLength > 0)) return std::nullopt;
 
-  const double dClearance = std::min(kEndClearanceMeters / road.m_dLength, 0.5);
+  const double dClearance = std::min(kEndClearanceMeters / road.m_dLength, kHalfway);
   dFraction = std::clamp(dFraction, dClearance, 1 - dClearance);
 
   double dWalked = 0;

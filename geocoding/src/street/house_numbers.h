@@ -18,8 +18,8 @@ class TypedHouseNumber {
  public:
   explicit TypedHouseNumber(const std::string& strText);
 
-  // How far along a range it lies, if it does: NaN for a range of one number. Both ends must begin
-  // with its prefix, and the range's scheme must admit its parity.
+  // How far along a range it lies, if it does: halfway for a range of one number. Both ends must
+  // begin with its prefix, and the range's scheme must admit its parity.
   std::optional<double> FractionOf(const HouseNumberRange& range) const;
 
  private:

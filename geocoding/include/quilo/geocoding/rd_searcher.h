@@ -63,7 +63,7 @@ class RdSearcher {
   int ValidateStreetAddress(StreetAddress* pAddress) const;
   bool ValidateStAddressInOneRd(const FeatureId& roadId, StreetAddress* pAddress,
                                 bool bCheckAdmin) const;
-  // `dFraction` gets how far along the range the number lies: NaN when the range has only one.
+  // `dFraction` gets how far along the range the number lies: halfway when it has only one.
   static bool IsInDoorNumberRange(const StreetAddress* pAddress, const HouseNumberRange& range,
                                   double& dFraction);
   // The point that far along a shape, but no nearer to an end than 14 metres.
