@@ -207,7 +207,7 @@ TEST_F(OddTownSearch, OffersStoredPointsBeforePlacesOnTheRoad) {
   EXPECT_THAT(Offers("中山北路20号"), ElementsAre("1 20号中山北路(1.9 9.5)"));
 }
 
-TEST_F(OddTownSearch, ListsRoadsByTheirOwnNamesAndAreas) {
+TEST_F(OddTownSearch, GathersTheRoadsOfAStreetAndReadsTheirAddresses) {
   const quilo::GeoCodingReaderGuard guard;
   RdSearcher searcher(guard.m_pReader);
   EXPECT_FALSE(searcher.Search({QueryType::kPrefix, m_genf, "NOWHERE"}));
