@@ -1,8 +1,6 @@
 // The rules of street search that need no map.
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 #include "quilo/geocoding/rd_searcher.h"
 #include "quilo/geocoding/street_line.h"
 #include "quilo/geocoding/street_match.h"
@@ -106,11 +104,11 @@ TEST(IsInDoorNumberRange, HeedsParityPrefixAndDirection) {
                {"12", {"10", "20", kSchemeOdd}, kOutside},
                {"13", {"10", "20", kSchemeMixed}, 0.3},
                {"22", {"10", "20", kSchemeEven}, kOutside},
-               {"12", {"12", "12", kSchemeEven}, NAN},
+               {"12", {"12", "12", kSchemeEven}, 0.5},
                {"N12", {"n10", "N20", kSchemeEven}, 0.2},
                {"n12", {"N10", "N20", kSchemeEven}, kOutside},
                {"12A", {"10", "20", kSchemeMixed}, kOutside},
-               {"12A", {"12A", "12A", kSchemeMixed}, NAN},
+               {"12A", {"12A", "12A", kSchemeMixed}, 0.5},
                {"4294967308", {"10", "20", kSchemeMixed}, kOutside},
                {"0", {"-2000000000", "2000000000", kSchemeMixed}, 0.5}};
   for (const auto& c : cases) {
@@ -120,7 +118,7 @@ TEST(IsInDoorNumberRange, HeedsParityPrefixAndDirection) {
     EXPECT_EQ(RdSearcher::IsInDoorNumberRange(&address, c.range, dFraction),
               c.dFraction != kOutside)
         << c.szNumber;
-    EXPECT_THAT(dFraction, testing::NanSensitiveDoubleEq(c.dFraction)) << c.szNumber;
+    EXPECT_THAT(dFraction, testing::DoubleEq(c.dFraction)) << c.szNumber;
   }
 }
 
