@@ -90,9 +90,10 @@ TEST(PrefixTrie, BuildPrefixExGathersLightSubtrees) {
   ASSERT_TRUE(trie.BuildPrefixEx(prefixes, 5));
   EXPECT_EQ(WordsOf(prefixes), (Words{"b", "c", "db", "dc", "e", "f"}));
 
-  // A light word with nothing but a heavy subtree below it keeps its weight.
-  ASSERT_TRUE(MakeTrie({{"a", 1}, {"ab", 9}}).BuildPrefixEx(prefixes, 5));
-  EXPECT_EQ(WordsOf(prefixes), (Words{"a", "ab"}));
+  // A light word gets no prefix of its own, but adds its weight to the heavy one below it.
+  ASSERT_TRUE(MakeTrie({{"ax", 4}, {"ay", 3}, {"az", 1}, {"b", 2}, {"bc", 3}, {"bcd", 9}})
+                  .BuildPrefixEx(prefixes, 5));
+  EXPECT_EQ(WordsOf(prefixes), (Words{"ay", "az", "bc", "bcd"}));
 }
 
 }  // namespace

@@ -189,9 +189,12 @@ bool PrefixTrie::BuildPrefix(PrefixTrie& prefixes, uint32_t nParts) const {
 bool PrefixTrie::BuildPrefixEx(PrefixTrie& prefixes, uint32_t nThreshold) const {
   prefixes.Clean();
   PendingWeight pending(prefixes, nThreshold);
+  bool bAfterLightNode = false;
   const auto enter = [&](const PrefixTrieNode& node, const std::string& strPath) {
     const bool bHeavy = node.nTotalWeight >= nThreshold;
-    if (bHeavy) pending.Flush();
+    // The weight of a word on the path is carried down to the next prefix below it.
+    if (bHeavy && bAfterLightNode) pending.Flush();
+    bAfterLightNode = !bHeavy;
     pending.Gather(strPath, bHeavy ? node.nOwnWeight : node.nTotalWeight);
     return bHeavy;
   };
