@@ -5,6 +5,7 @@
 #include "support/common/memory_input_stream.h"
 #include "support/utility/name_writer.h"
 #include "support/utility/word_trie_writer.h"
+#include "utility/name_toolkit/name_limits.h"
 
 namespace test {
 namespace {
@@ -68,6 +69,17 @@ TEST(NameDecoder, RejectsAnUndecodableKeyAndANameThatCannotEnd) {
 
   ASSERT_TRUE(decoder.Init(TwoWordParam(GroupWriter({1}).Table())));
   ExpectNoName(decoder, {0});
+}
+
+TEST(NameDecoder, RejectsANameOfTooManyWords) {
+  const GroupWriter keys({-1, 0});
+  Decoder decoder;
+  ASSERT_TRUE(decoder.Init(TwoWordParam(keys.Table())));
+  BitWriter out;
+  for (uint32_t i = 0; i <= kMaxNameWords; ++i) keys.Write(out, 0);
+  const Bytes record = keys.Write(out, -1).Data();
+  ExpectNoName(decoder, record);
+  EXPECT_EQ(decoder.BitSize(record.data(), 1), int{kMaxNameWords} + 1);
 }
 
 TEST(NameDecoder, DecodesNothingAfterAFailedInit) {

@@ -1,6 +1,7 @@
 #include "utility/name_toolkit/decoder.h"
 
 #include "utility/codec/vstring.h"
+#include "utility/name_toolkit/name_limits.h"
 
 namespace NameToolkit {
 
@@ -11,20 +12,18 @@ bool Decoder::Init(const CoderParam& param) {
          m_keyDecoder.Init(m_param.m_keyCoder.GetData(), m_param.m_keyCoder.GetLength());
 }
 
-bool Decoder::ReadKey(BitCursor& in, uint32_t& nKey) const {
-  const uint32_t nStart = in.Position();
+bool Decoder::ReadKey(BitCursor& in, uint32_t nWordsBefore, uint32_t& nKey) const {
   const int32_t nValue = m_keyDecoder.Read(in);
   if (nValue == kEndKey) return false;
   nKey = static_cast<uint32_t>(nValue);
-  // A key that takes no bits is the table's only one, so the name would never end.
-  if (nValue < 0 || nKey > m_wordTrie.GetWordCount() || in.Position() == nStart) in.Fail();
+  if (nValue < 0 || nKey > m_wordTrie.GetWordCount() || nWordsBefore == kMaxNameWords) in.Fail();
   return in.Ok();
 }
 
 bool Decoder::Read(BitCursor& in, std::string& strName) const {
   strName.clear();
   if (m_param.m_nMaxCodeBits == 0) return in.Ok();
-  for (uint32_t nKey = 0; ReadKey(in, nKey);) {
+  for (uint32_t i = 0, nKey = 0; ReadKey(in, i, nKey); ++i) {
     if (!strName.empty()) strName += ' ';
     if (IsLiteral(nKey)) {
       VString::Append(in, strName);
@@ -37,7 +36,7 @@ bool Decoder::Read(BitCursor& in, std::string& strName) const {
 }
 
 bool Decoder::Skip(BitCursor& in) const {
-  for (uint32_t nKey = 0; ReadKey(in, nKey);) {
+  for (uint32_t i = 0, nKey = 0; ReadKey(in, i, nKey); ++i) {
     if (IsLiteral(nKey)) VString::Skip(in);
   }
   return in.Ok();

@@ -4,6 +4,7 @@
 
 #include "common/kiv/kiv_symbol.h"
 #include "utility/codec/vstring.h"
+#include "utility/name_toolkit/name_limits.h"
 
 namespace {
 
@@ -33,21 +34,20 @@ bool RoadNameDecoder::Init(const RoadNameCodecParam& param) {
          BindIfPresent(m_headerDecoder, m_param.GetHeaderCoderResource());
 }
 
-RoadNameDecoder::Code RoadNameDecoder::ReadCode(BitCursor& in) const {
+void RoadNameDecoder::ReadCode(BitCursor& in, Code& code) const {
   const RoadNameCodecParam::CodeHeader header = m_headerDecoder.Read(in);
-  if (header.nWordCount > kMaxWords) in.Fail();
+  if (header.nWordCount > kMaxNameWords) in.Fail();
 
-  Code code;
   code.nHyphenIndex = header.nHyphenIndex;
   while (in.Ok() && code.vKeys.size() < header.nWordCount) {
     code.vKeys.push_back(static_cast<uint32_t>(m_keyDecoder.Read(in)));
   }
-  return code;
 }
 
 bool RoadNameDecoder::Read(BitCursor& in, std::string& strName) const {
   strName.clear();
-  const Code code = ReadCode(in);
+  Code code;
+  ReadCode(in, code);
   for (size_t i = 0; i < code.vKeys.size() && in.Ok(); ++i) {
     if (i > 0) {
       strName +=
@@ -63,7 +63,8 @@ bool RoadNameDecoder::Read(BitCursor& in, std::string& strName) const {
 }
 
 bool RoadNameDecoder::Skip(BitCursor& in) const {
-  const Code code = ReadCode(in);
+  Code code;
+  ReadCode(in, code);
   for (const uint32_t nKey : code.vKeys) {
     if (IsLiteral(nKey)) VString::Skip(in);
   }

@@ -36,7 +36,7 @@ class Decoder {
 
  private:
   // False at the end of the name, and on damage, which fails the cursor.
-  bool ReadKey(BitCursor& in, uint32_t& nKey) const;
+  bool ReadKey(BitCursor& in, uint32_t nWordsBefore, uint32_t& nKey) const;
   bool IsLiteral(uint32_t nKey) const { return nKey == m_wordTrie.GetWordCount(); }
 
   CoderParam m_param;

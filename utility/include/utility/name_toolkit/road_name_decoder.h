@@ -15,9 +15,6 @@
 
 class RoadNameDecoder {
  public:
-  // A key may take no bits, so the record does not bound the words. More than these are damage.
-  static constexpr uint32_t kMaxWords = 1024;
-
   // Binds the tables that the parameters have. False, and unbound, when one of them is damaged.
   bool Init(const RoadNameCodecParam& param);
   const RoadNameCodecParam& GetCodecParam() const { return m_param; }
@@ -33,7 +30,7 @@ class RoadNameDecoder {
  private:
   struct Code;
 
-  Code ReadCode(BitCursor& in) const;
+  void ReadCode(BitCursor& in, Code& code) const;
   bool IsLiteral(uint32_t nKey) const { return nKey == m_wordTrie.GetWordCount(); }
 
   RoadNameCodecParam m_param;
