@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/kiv/kiv_symbol.h"
+#include "common/text/characters.h"
 
 namespace {
 
@@ -12,9 +13,6 @@ constexpr size_t kNotFound = std::string_view::npos;
 constexpr uint32_t kDecimalBase = 10;
 constexpr size_t kShortLanguageCode = 2;
 constexpr size_t kLongLanguageCode = 3;
-
-bool IsDigit(char cText) { return '0' <= cText && cText <= '9'; }
-bool IsUpperCase(char cText) { return 'A' <= cText && cText <= 'Z'; }
 
 // The "3," that announces three raw bytes.
 struct LengthPrefix {
@@ -24,7 +22,7 @@ struct LengthPrefix {
 
 LengthPrefix ReadLengthPrefix(std::string_view strText, size_t nPos) {
   uint64_t nLength = 0;
-  for (; nPos < strText.size() && IsDigit(strText[nPos]); ++nPos) {
+  for (; nPos < strText.size() && IsAsciiDigit(strText[nPos]); ++nPos) {
     nLength = std::min<uint64_t>(nLength * kDecimalBase + (strText[nPos] - '0'), UINT32_MAX);
   }
   if (nPos == strText.size() || strText[nPos] != KivSymbol::CHAR_DELIM_COMMA) return {};
@@ -109,7 +107,7 @@ std::string KivStringSpliter::PruneLanguage(std::string& strText) {
   while ((nColon = strText.find(KivSymbol::CHAR_DELIM_COLON, nColon)) != kNotFound &&
          nColon + kShortLanguageCode < strText.size()) {
     const size_t nCode = nColon + 1;
-    const bool bLong = IsUpperCase(strText[nCode]) && IsUpperCase(strText[nCode + 1]);
+    const bool bLong = IsAsciiUpper(strText[nCode]) && IsAsciiUpper(strText[nCode + 1]);
     strLanguage = strText.substr(nCode, bLong ? kLongLanguageCode : kShortLanguageCode);
     strText.erase(nColon, 1 + strLanguage.size());
   }

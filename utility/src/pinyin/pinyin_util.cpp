@@ -4,6 +4,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "common/text/characters.h"
 #include "common/text/utf8_case.h"
 #include "utility/text/geocode_string_utils.h"
 
@@ -27,9 +28,6 @@ FileNames& GetFileNames() {
   static FileNames names;
   return names;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool IsThreeByteCharacter(std::string_view strCharacter) {
   return strCharacter.size() == kHanziBytes && (strCharacter[0] & 0xF0) == 0xE0;
@@ -139,9 +137,9 @@ void PinyinUtil::getFirstChars(uint16_t nCodePoint, std::vector<char>& vInitials
 
 void PinyinUtil::getFirstChars(std::string_view strCharacter, std::vector<char>& vInitials) const {
   const char cAscii = strCharacter.size() == 1 ? strCharacter.front() : '\0';
-  if (IsLetter(cAscii) || IsDigit(cAscii) || cAscii == ' ') {
+  if (IsAsciiUpper(cAscii) || IsAsciiLower(cAscii) || IsAsciiDigit(cAscii) || cAscii == ' ') {
     vInitials.push_back(cAscii);
-    if (IsDigit(cAscii)) vInitials.push_back(kDigitInitials[cAscii - '0']);
+    if (IsAsciiDigit(cAscii)) vInitials.push_back(kDigitInitials[cAscii - '0']);
   } else if (IsThreeByteCharacter(strCharacter)) {
     getFirstChars(CodePointOf(strCharacter), vInitials);
   } else {

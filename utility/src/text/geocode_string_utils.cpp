@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/text/characters.h"
 #include "common/text/utf8_case.h"
 #include "utility/text/abbreviation_list.h"
 #include "utility/text/common_string_util.h"
@@ -26,8 +27,6 @@ constexpr Direction kDirections[] = {
 
 // Every hit of a search is normalised, so names of any usual length stay on the stack.
 using NameBuffer = boost::container::small_vector<char, 128>;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void AppendNormalWords(std::string_view strUpper, NameBuffer& normal) {
   const AbbreviationList& abbreviations = *AbbreviationList::GetInstance();
@@ -86,7 +85,7 @@ void GeocodeStringUtils::EraseDelim(std::string& strText, bool bKeepHyphen) {
 }
 
 bool GeocodeStringUtils::IsStringAllNumber(std::string_view strText) {
-  return !strText.empty() && std::all_of(strText.begin(), strText.end(), IsDigit);
+  return !strText.empty() && std::all_of(strText.begin(), strText.end(), IsAsciiDigit);
 }
 
 bool GeocodeStringUtils::findSeperator(const char* const* pList, unsigned nCount,
@@ -106,12 +105,12 @@ const char* GeocodeStringUtils::GetDirectionString(std::string_view strWord) {
 bool GeocodeStringUtils::GetNumberFromString(const char* pText, int nLength, int& nPosition,
                                              int& nValue) {
   if (!pText || nPosition < 0) return false;
-  while (nPosition < nLength && !IsDigit(pText[nPosition])) ++nPosition;
+  while (nPosition < nLength && !IsAsciiDigit(pText[nPosition])) ++nPosition;
   if (nPosition >= nLength) return false;
 
   constexpr int64_t kLargest = std::numeric_limits<int>::max();
   int64_t nNumber = 0;
-  for (; nPosition < nLength && IsDigit(pText[nPosition]); ++nPosition) {
+  for (; nPosition < nLength && IsAsciiDigit(pText[nPosition]); ++nPosition) {
     nNumber = std::min(nNumber * 10 + (pText[nPosition] - '0'), kLargest);
   }
   nValue = static_cast<int>(nNumber);
@@ -120,11 +119,8 @@ bool GeocodeStringUtils::GetNumberFromString(const char* pText, int nLength, int
 
 int GeocodeStringUtils::NextCharSize(std::string_view strText, int nPosition) {
   if (nPosition < 0 || static_cast<size_t>(nPosition) >= strText.size()) return 0;
-  const auto nLead = static_cast<unsigned char>(strText[static_cast<size_t>(nPosition)]);
-  if (nLead == 0) return 0;
-  if (nLead < 0x80) return 1;
-  if (nLead < 0xE0) return 2;
-  return nLead < 0xF0 ? 3 : 4;
+  const char cLead = strText[static_cast<size_t>(nPosition)];
+  return cLead == '\0' ? 0 : Utf8CharacterSize(cLead);
 }
 
 std::string GeocodeStringUtils::RemoveWord(const std::string& strText,

@@ -1,5 +1,7 @@
 #include "common/text/utf8_case.h"
 
+#include "common/text/characters.h"
+
 namespace {
 
 // The two cases of a letter differ in this bit, in ASCII and in the second byte of a Latin-1 one.
@@ -15,12 +17,6 @@ struct Letters {
 constexpr Letters kLowerCase = {'a', 'z', 0xA0, 0xBE, 0xB7};  // à to þ without ÷
 constexpr Letters kUpperCase = {'A', 'Z', 0x80, 0x9E, 0x97};  // À to Þ without ×
 
-int TrailingByteCount(unsigned char nLead) {
-  if (nLead < 0x80) return 0;
-  if (nLead < 0xE0) return 1;
-  return nLead < 0xF0 ? 2 : 3;
-}
-
 char* FlipCase(char* szText, const Letters& letters) {
   if (!szText) return nullptr;
   for (auto* pByte = reinterpret_cast<unsigned char*>(szText); *pByte;) {
@@ -31,7 +27,7 @@ char* FlipCase(char* szText, const Letters& letters) {
         *pByte != letters.nLatin1Sign) {
       *pByte ^= kCaseBit;
     }
-    for (int nLeft = TrailingByteCount(nLead); nLeft > 0 && *pByte; --nLeft) ++pByte;
+    for (int nLeft = Utf8CharacterSize(nLead) - 1; nLeft > 0 && *pByte; --nLeft) ++pByte;
   }
   return szText;
 }
