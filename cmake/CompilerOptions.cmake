@@ -9,6 +9,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # Stored maps depend on exact floating-point results, which fused operations would change.
 add_compile_options(-ffp-contract=off)
+# A map file can be up to 4 GiB long, which the default file offsets of 32-bit devices do not reach.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  add_compile_definitions(_FILE_OFFSET_BITS=64)
+endif()
 
 set(OSTRID_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(OSTRID_SANITIZERS)

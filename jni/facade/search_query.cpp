@@ -2,12 +2,11 @@
 
 #include <cJSON.h>
 
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string_view>
-#include <utility>
+
+#include "io/decimal_text.h"
 
 namespace {
 
@@ -20,15 +19,6 @@ bool ToPosition(double dLat, double dLon, BaseIntLatLon& position) {
   if (!(std::fabs(dLat) <= kMaxLatitude && std::fabs(dLon) <= kMaxLongitude)) return false;
   position = {static_cast<int>(dLat * kUnitsPerDegree), static_cast<int>(dLon * kUnitsPerDegree)};
   return true;
-}
-
-// Moves `szText` past the number. The application's locale may have a decimal comma; requests
-// don't.
-bool ScanNumber(const char*& szText, double& dNumber) {
-  static const locale_t plainLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  char* szEnd = nullptr;
-  dNumber = strtod_l(szText, &szEnd, plainLocale);
-  return std::exchange(szText, szEnd) != szEnd;
 }
 
 bool IsNamed(const cJSON* pItem, std::string_view name) {
@@ -78,6 +68,6 @@ bool ConvertLocation(const std::string& strText, BaseIntLatLon& position) {
   const char* szText = strText.c_str();
   double dLat = 0;
   double dLon = 0;
-  return ScanNumber(szText, dLat) && *szText++ == ',' && ScanNumber(szText, dLon) &&
+  return ScanDecimal(szText, dLat) && *szText++ == ',' && ScanDecimal(szText, dLon) &&
          ToPosition(dLat, dLon, position);
 }

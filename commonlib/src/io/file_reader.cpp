@@ -66,7 +66,7 @@ int VkFileReader::Seek(long nOffset, uint32_t nWhence) {
     return std::fseek(m_pFile.get(), nOffset, static_cast<int>(nWhence)) == 0;
   };
   if (!IsOpen() || !(TrySeek() || (Back2Origin() && TrySeek()))) return -1;
-  m_nPosition = static_cast<uint32_t>(std::ftell(m_pFile.get()));
+  m_nPosition = static_cast<uint32_t>(ftello(m_pFile.get()));
   return 0;
 }
 

@@ -12,8 +12,9 @@ bool VeskConfigFile::Load(const std::string& strFilePath) {
   m_handlesByPath.clear();
   m_pDoc = std::make_unique<TiXmlDocument>();
   // Given a directory, TinyXML would allocate for the meaningless size that it reports.
-  if (!VkDirUtil::IsFile(strFilePath.c_str()) || !m_pDoc->LoadFile(strFilePath.c_str()))
+  if (!VkDirUtil::IsFile(strFilePath.c_str()) || !m_pDoc->LoadFile(strFilePath.c_str())) {
     return false;
+  }
 
   const VeskConfigHandle root(m_pDoc->RootElement());
   if (root.IsEmpty()) return false;

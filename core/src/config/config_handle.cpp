@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "io/decimal_text.h"
+
 namespace {
 
 constexpr size_t kMaxElementName = 255;
@@ -77,7 +79,7 @@ bool VeskConfigHandle::GetSetting(const std::string& strName,
 bool VeskConfigHandle::GetSetting(const std::string& strName, double& dValue) const {
   const char* szText = GetNonEmptySetting(strName);
   if (szText == nullptr) return false;
-  dValue = std::strtod(szText, nullptr);
+  dValue = LeadingDecimal(szText);
   return true;
 }
 

@@ -1,20 +1,15 @@
 #include "utility/kiv/kiv_shapes.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "common/kiv/kiv_symbol.h"
+#include "io/decimal_text.h"
 #include "kiv_fields.h"
 
 namespace {
 
 constexpr char kCoordinateSeparator = KivSymbol::CHAR_NEW_DELIM_LATLON;
-
-std::string CoordinateText(double dDegrees) {
-  char szText[sizeof("-1.234567891e-308")];
-  std::snprintf(szText, sizeof(szText), "%.10g", dDegrees);
-  return szText;
-}
+constexpr int kSignificantDigits = 10;
 
 }  // namespace
 
@@ -27,7 +22,8 @@ bool KivPoint::FromString(const char* pText, uint32_t nLength) {
 }
 
 std::string KivPoint::ToString() const {
-  return CoordinateText(m_dLatitude) + kCoordinateSeparator + CoordinateText(m_dLongitude);
+  return DecimalText(m_dLatitude, kSignificantDigits) + kCoordinateSeparator +
+         DecimalText(m_dLongitude, kSignificantDigits);
 }
 
 BinPoint KivPoint::ToBinPoint() const {

@@ -6,6 +6,7 @@
 
 #include "common/kiv/kiv_symbol.h"
 #include "common/text/characters.h"
+#include "io/decimal_text.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int32_t KivString::ToInt() const {
   return static_cast<int32_t>(std::strtoll(ToString().c_str(), nullptr, kDecimalBase));
 }
 
-double KivString::ToDouble() const { return std::strtod(ToString().c_str(), nullptr); }
+double KivString::ToDouble() const { return LeadingDecimal(ToString().c_str()); }
 
 uint32_t KivStringSpliter::Split(const char* pText, uint32_t nLength, char cSeparator) {
   const std::string_view strText = KivString(pText, nLength).View();

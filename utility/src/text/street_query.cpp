@@ -1,9 +1,8 @@
 #include "utility/text/street_query.h"
 
-#include <charconv>
 #include <cstdlib>
-#include <iterator>
 
+#include "io/decimal_text.h"
 #include "utility/text/geocode_string_utils.h"
 
 namespace {
@@ -25,14 +24,6 @@ enum Field : size_t {
 constexpr char kSeparator[] = ",";
 constexpr int kSignificantDigits = 6;
 
-// As "%g" prints it, but without the decimal comma of some locales.
-std::string DegreesText(double dDegrees) {
-  char text[16];
-  const std::to_chars_result end =
-      std::to_chars(text, std::end(text), dDegrees, std::chars_format::general, kSignificantDigits);
-  return {text, end.ptr};
-}
-
 // What is not a number reads as 0, and of one that is too large the low bits remain.
 template <class Number>
 Number NumberOf(const std::string& strField) {
@@ -48,8 +39,8 @@ std::string StreetQuery::ToQuery() const {
   add(m_adminId.IsValid() ? std::to_string(m_adminId.Index()) : "");
   add(m_strName);
   for (const BinPoint& corner : {m_box.m_ptMin, m_box.m_ptMax}) {
-    add(DegreesText(corner.GetLatitude()));
-    add(DegreesText(corner.GetLongitude()));
+    add(DecimalText(corner.GetLatitude(), kSignificantDigits));
+    add(DecimalText(corner.GetLongitude(), kSignificantDigits));
   }
   add(std::to_string(m_nAdminKey));
   add(std::to_string(m_nSingleByte));

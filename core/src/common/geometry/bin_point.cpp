@@ -1,9 +1,9 @@
 #include "common/geometry/bin_point.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "common/geometry/mercator_conversion.h"
+#include "io/decimal_text.h"
 
 void BinPoint::FromLatLon(int nLat, int nLon) {
   m_nX = std::clamp(nLon, -kMaxX, kMaxX);
@@ -15,7 +15,7 @@ void BinPoint::FromLatLon(double dLat, double dLon) {
 }
 
 void BinPoint::FromLatLon(const std::string& strLat, const std::string& strLon) {
-  FromLatLon(std::strtod(strLat.c_str(), nullptr), std::strtod(strLon.c_str(), nullptr));
+  FromLatLon(LeadingDecimal(strLat.c_str()), LeadingDecimal(strLon.c_str()));
 }
 
 void BinPoint::Project() {

@@ -1,16 +1,11 @@
 #include "common/geometry/bin_ring.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
 enum class EdgeSide { kOnPoint, kRightOfPoint, kElsewhere };
-
-bool IsBetween(double dValue, double dA, double dB) {
-  return std::min(dA, dB) <= dValue && dValue <= std::max(dA, dB);
-}
 
 // Where an edge meets the horizontal line through a point.
 EdgeSide LocateEdge(BinPoint ptFrom, BinPoint ptTo, double dX, double dY) {

@@ -9,10 +9,6 @@ namespace {
 // In square degrees. A segment below this counts as a point.
 constexpr double kPointLikeSquaredLength = 1e-10;
 
-bool IsBetween(int32_t nValue, int32_t nA, int32_t nB) {
-  return std::min(nA, nB) <= nValue && nValue <= std::max(nA, nB);
-}
-
 bool RangesMeet(const BinSegment& a, const BinSegment& b, int32_t BinPoint::*pAxis) {
   const auto [nMinA, nMaxA] = std::minmax(a.m_ptStart.*pAxis, a.m_ptEnd.*pAxis);
   const auto [nMinB, nMaxB] = std::minmax(b.m_ptStart.*pAxis, b.m_ptEnd.*pAxis);

@@ -1,9 +1,6 @@
 #include "common/geometry/common_method.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include "common/geometry/bin_rectangle.h"
 
 namespace {
 
@@ -29,9 +26,7 @@ double CommonMethod::PointDistance(const BinPoint& a, const BinPoint& b) {
 }
 
 bool CommonMethod::IsBetweenPoints(const BinPoint& a, const BinPoint& b, const BinPoint& point) {
-  const BinRectangle span(std::min(a.m_nX, b.m_nX), std::min(a.m_nY, b.m_nY),
-                          std::max(a.m_nX, b.m_nX), std::max(a.m_nY, b.m_nY));
-  return span.Contains(point);
+  return IsBetween(point.m_nX, a.m_nX, b.m_nX) && IsBetween(point.m_nY, a.m_nY, b.m_nY);
 }
 
 BinPoint CommonMethod::CalcIntersect(const BinPoint& a, const BinPoint& b, const BinPoint& point) {

@@ -12,6 +12,12 @@ constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kEarthRadiusMeters = 6378137;
 
+// Whether a value lies in the closed range between two ends, given in either order.
+template <class Value, class End>
+constexpr bool IsBetween(Value value, End a, End b) {
+  return std::min(a, b) <= value && value <= std::max(a, b);
+}
+
 constexpr int32_t SaturateToInt32(int64_t nValue) {
   return static_cast<int32_t>(std::clamp<int64_t>(nValue, std::numeric_limits<int32_t>::min(),
                                                   std::numeric_limits<int32_t>::max()));

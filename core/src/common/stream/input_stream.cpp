@@ -6,13 +6,11 @@
 #include "io/file_reader.h"
 
 VESK_RESULT_CODE InputStream::Open(const std::string& strPath) {
-  const std::string strOwnCopy = strPath;  // it may be GetFilePath(), which Close empties
-  Close();
-  const VESK_RESULT_CODE nResult = OpenStream(strOwnCopy);
-  if (Failed(nResult)) return nResult;
-  if (LoadFileInfo(strOwnCopy)) return VESK_OK;
-  Close();
-  return VESK_INTERNAL_ERROR;
+  CloseStream();  // not Close, which would empty a path that came from GetFilePath
+  VESK_RESULT_CODE nResult = OpenStream(strPath);
+  if (Succeeded(nResult)) nResult = LoadFileInfo(strPath) ? VESK_OK : VESK_INTERNAL_ERROR;
+  if (Failed(nResult)) Close();
+  return nResult;
 }
 
 void InputStream::Close() {

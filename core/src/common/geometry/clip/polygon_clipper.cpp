@@ -123,8 +123,9 @@ void PolygonClipper::AlternateCoincidingCrossings() {
   for (const bool bReorder : {false, true}) {
     for (size_t i = 0; i < m_vBorder.size(); ++i) {
       if (StartsPair(i)) {
-        if (bReorder && m_vBorder[i].m_eKind == ePrevious)
+        if (bReorder && m_vBorder[i].m_eKind == ePrevious) {
           std::swap(m_vBorder[i], m_vBorder[i + 1]);
+        }
         ++i;
       } else if (m_vBorder[i].m_eKind != IntersectPoint::kCorner) {
         ePrevious = m_vBorder[i].m_eKind;

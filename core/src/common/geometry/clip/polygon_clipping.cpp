@@ -64,8 +64,9 @@ int BinRectangle::Clip(const BinPolygonComplete& polygon, ClipPolygonResults& re
   if (!IsWellFormed(polygon)) return kClipFailed;
   PolygonClipper clipper(*this);
   const bool bOuterRingKept = AddClosedRing(*this, polygon.Ring(0), clipper);
-  for (uint32_t i = 1; i < polygon.m_nRingCount; ++i)
+  for (uint32_t i = 1; i < polygon.m_nRingCount; ++i) {
     AddClosedRing(*this, polygon.Ring(i), clipper);
+  }
 
   int nFirstWhole = -1;
   switch (clipper.Finish(results.m_vRings, nFirstWhole)) {
