@@ -14,6 +14,13 @@ inline std::string_view KivText(const BYTE* pText, uint32_t nLength) {
   return pText ? std::string_view(reinterpret_cast<const char*>(pText), nLength) : "";
 }
 
+// The argument of FromKiv as a Kiv record. False for an empty text, and for one that is no record.
+template <class Record>
+bool ParseKivText(const BYTE* pText, uint32_t nLength, Record& record) {
+  const std::string_view text = KivText(pText, nLength);
+  return !text.empty() && record.FromString(text.data(), nLength);
+}
+
 // The decimal number that a text starts with, after any white space; 0 when there is none, and the
 // nearest 32-bit number when it is too large.
 int32_t LeadingInteger(std::string_view text);

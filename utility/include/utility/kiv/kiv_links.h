@@ -33,10 +33,13 @@ class KivDirectedEdge : public KivObject {
   KivDirectedEdge() = default;
   KivDirectedEdge(const KivFeatureId& id, bool bAlongShape)
       : m_id(id), m_bAlongShape(bAlongShape) {}
+  explicit KivDirectedEdge(DirectedEdgeId edge)
+      : m_id(edge.m_id), m_bAlongShape(edge.IsForward()) {}
 
   bool FromString(const char* pText, uint32_t nLength) override;
   std::string ToString() const override;
 
+  DirectedEdgeId ToEdgeId() const { return {m_id.ToFeatureId(), m_bAlongShape}; }
   const KivFeatureId& GetFeatureId() const { return m_id; }
   bool IsDirSameAsShapePoint() const { return m_bAlongShape; }
   void SetFeatureId(const KivFeatureId& id) { m_id = id; }
