@@ -27,7 +27,8 @@ FiledTexts OfficialBrandText(VeskReader* pReader, FeatureId id) {
 
 FiledTexts AllBrandTexts(VeskReader* pReader, FeatureId id) {
   return CollectTexts(pReader, id, [](const AttrBrandName& brand, auto& vTexts) {
-    for (const auto getGroup : {&AttrBrandName::GetON, &AttrBrandName::GetAN, &AttrBrandName::GetTN}) {
+    for (const auto getGroup :
+         {&AttrBrandName::GetON, &AttrBrandName::GetAN, &AttrBrandName::GetTN}) {
       const SingleName* pNames = nullptr;
       const uint32_t nNames = (brand.*getGroup)(&pNames);
       for (uint32_t i = 0; i < nNames; ++i) vTexts.push_back(pNames[i].m_strName);

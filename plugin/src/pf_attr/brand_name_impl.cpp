@@ -43,7 +43,8 @@ int BrandNameImpl::Parse(BitCursor& in, std::string* pText) const {
   if (pText) pText->clear();
   in.Align();
   const uint32_t nMaskId = in.Bits(m_header.m_nMaskIdBytes * kBitsPerByte);
-  for (uint32_t nMask = TableEntry(in, m_header.m_nMasksOffset, nMaskId);; nMask >>= kWordKindBits) {
+  for (uint32_t nMask = TableEntry(in, m_header.m_nMasksOffset, nMaskId);;
+       nMask >>= kWordKindBits) {
     const auto eKind = static_cast<WordKind>(nMask & LowBitsMask(kWordKindBits));
     if (eKind == WordKind::kEnd) return in.BitsRead();
     if (eKind == WordKind::kNone) continue;

@@ -34,7 +34,8 @@ int Rounded(double dScore) { return static_cast<int>(std::floor(0.5 + dScore)); 
 int EditScore(std::string_view query, std::string_view name) {
   const size_t nUnreached = name.size() - std::min(name.size(), query.size());
   const auto dEdits = static_cast<double>(EditDistance(query, name) - nUnreached);
-  return Rounded(kPerfectScore * (1 - dEdits / static_cast<double>(query.size() + kLengthAllowance)));
+  return Rounded(kPerfectScore *
+                 (1 - dEdits / static_cast<double>(query.size() + kLengthAllowance)));
 }
 
 }  // namespace

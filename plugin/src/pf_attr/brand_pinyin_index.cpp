@@ -173,7 +173,8 @@ std::vector<BrandNameAttrKey> BrandPinyinIndex::InitialKeys(std::string_view ini
   if (!m_initials.m_entries.Validate()) return {};
   std::vector<BrandNameAttrKey> vKeys;
   for (size_t i = 0; i == 0 || i + kPairBytes <= initials.size(); ++i) {
-    vKeys.push_back(m_initials.CountedKey(m_initials.m_entries.Find(initials.substr(i, kPairBytes))));
+    vKeys.push_back(
+        m_initials.CountedKey(m_initials.m_entries.Find(initials.substr(i, kPairBytes))));
   }
   return vKeys;
 }

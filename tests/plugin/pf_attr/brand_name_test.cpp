@@ -63,7 +63,14 @@ TEST(BrandName, RejectsIdsAndTablesOutsideTheBlock) {
   EncodingCheck<BrandNameImpl> check(Block());
   EXPECT_TRUE(check.Rejects(Masked(200)));
   EXPECT_TRUE(check.Rejects(Masked(kWordGapLiteral).U16(0xFFFF).U8(0)));
-  EXPECT_TRUE(check.Rejects(Masked(kWordGapLiteral).U16(kX + 1).U8(0)));
+
+  // The offset that ends the first word and starts the second.
+  Bytes strayWords = Block();
+  strayWords[strayWords[28] + 6] = 1;
+  EncodingCheck<BrandNameImpl> stray(strayWords);
+  for (const Word eWord : {kPizza, kX}) {
+    EXPECT_TRUE(stray.Rejects(Masked(kWordGapLiteral).U16(eWord).U8(0))) << eWord;
+  }
 
   const std::pair<size_t, BYTE> damages[] = {{4, 0},  {12, 5}, {17, 1}, {20, 0},
                                              {21, 1}, {36, 0}, {40, 43}};
@@ -83,15 +90,19 @@ TEST(BrandName, IsFoundByTheStartOfAnyOfItsWords) {
   EXPECT_EQ(map.Find("SUB"), Features{1});
   EXPECT_EQ(map.Find("HUT"), Features());
 
-  EXPECT_EQ(SelfFiledMap<BrandNameImpl>("Other", Block(), {Literal("SUB")}).KeysOf(0), std::nullopt);
+  EXPECT_EQ(SelfFiledMap<BrandNameImpl>("Other", Block(), {Literal("SUB")}).KeysOf(0),
+            std::nullopt);
 }
 
 TEST(BrandName, AQueryKeepsItsRarestEndings) {
   SelfFiledMap<BrandNameImpl> map("Name", Block(), {});
-  const std::pair<std::string, std::optional<Keys>> cases[] = {
-      {"P", Keys{1, 2, 3}},   {"A HUT", Keys{0, 1}},        {"A PIE", Keys{0}},
-      {"A PLAN", Keys()},     {" - ", Keys()},              {Repeated("A ", 50), Keys{0}},
-      {Repeated("A ", 51), std::nullopt}};
+  const std::pair<std::string, std::optional<Keys>> cases[] = {{"P", Keys{1, 2, 3}},
+                                                               {"A HUT", Keys{0, 1}},
+                                                               {"A PIE", Keys{0}},
+                                                               {"A PLAN", Keys()},
+                                                               {" - ", Keys()},
+                                                               {Repeated("A ", 50), Keys{0}},
+                                                               {Repeated("A ", 51), std::nullopt}};
   for (const auto& [strQuery, keys] : cases) EXPECT_EQ(map.QueryKeys(strQuery), keys) << strQuery;
 }
 
@@ -119,7 +130,8 @@ TEST(BrandName, CutsBucketsWhereWordsDifferEarliestAndWritesTheirTables) {
   EXPECT_EQ(BrandNameImpl::WriteTableOffset(&out, {"ONE", "TWO"}, 7), 8);
   BitWriter expected;
   expected.Text("B").Text("BE").Text("BEG").U32(1).U32(100).U32(5).U32(101).U32(1).U32(103);
-  EXPECT_EQ(Bytes(out.GetData(), out.GetData() + out.GetDataLength()), expected.U32(7).U32(10).Data());
+  EXPECT_EQ(Bytes(out.GetData(), out.GetData() + out.GetDataLength()),
+            expected.U32(7).U32(10).Data());
   EXPECT_EQ(BrandNameImpl::WriteTable(nullptr, {"ONE"}), -1);
 }
 

@@ -25,7 +25,8 @@ Bytes Block(const Entries& vCharacters = kCharacters) {
   PrefixBlockWriter block(7);
   const uint32_t nCharacters = block.AddPrefixTable(vCharacters);
   const uint32_t nSounds = block.AddPrefixTable({{{kXing, 0}}, {{kLe & 0xFF, kLe >> 8}}});
-  const uint32_t nInitials = block.AddPrefixTable({{""}, {"h"}, {"hl"}, {"hy"}, {"x"}, {"xl"}, {"xy"}});
+  const uint32_t nInitials =
+      block.AddPrefixTable({{""}, {"h"}, {"hl"}, {"hy"}, {"x"}, {"xl"}, {"xy"}});
   return block.Finish(
       {static_cast<uint32_t>(vCharacters.size() + 1), 3, 8, nCharacters, nSounds, nInitials});
 }
@@ -90,9 +91,9 @@ TEST_F(BrandNameV1Test, IsFoundByEachKindOfQuery) {
   EXPECT_EQ(map.Find("H:星"), (Features{0, 1}));
   EXPECT_EQ(map.Find("A:xy"), Features{0});
 
-  const std::pair<std::string, Keys> cases[] = {
-      {"A:", {}},          {"A:x", {kX}},      {"A:xhl", {kX, kHl}},  {"H:三 乐", {kLeSound}},
-      {"C:a行行", {kWalk}}, {"C:a\xC3", {kLetters}}};
+  const std::pair<std::string, Keys> cases[] = {{"A:", {}},           {"A:x", {kX}},
+                                                {"A:xhl", {kX, kHl}}, {"H:三 乐", {kLeSound}},
+                                                {"C:a行行", {kWalk}}, {"C:a\xC3", {kLetters}}};
   for (const auto& [strQuery, vKeys] : cases) EXPECT_EQ(map.QueryKeys(strQuery), vKeys) << strQuery;
 }
 
@@ -101,10 +102,12 @@ TEST_F(BrandNameV1Test, GivesUpAtTheLimitOfKeys) {
   Entries vCharacters = {{""}, {"3"}, {"4"}, {"三"}, {"叁"}};
   std::string strName;
   for (int i = 0; i < 999; ++i) {
-    vCharacters.push_back({{'\xEA', static_cast<char>(0x80 + i / 64), static_cast<char>(0x80 + i % 64)}});
+    vCharacters.push_back(
+        {{'\xEA', static_cast<char>(0x80 + i / 64), static_cast<char>(0x80 + i % 64)}});
     strName += vCharacters.back().m_strText;
   }
-  SelfFiledMap<BrandNameV1Impl> map("Name", Block(vCharacters), {Name(strName), Name(strName + "3")});
+  SelfFiledMap<BrandNameV1Impl> map("Name", Block(vCharacters),
+                                    {Name(strName), Name(strName + "3")});
   EXPECT_EQ(map.KeysOf(0).value().size(), 999u);
   EXPECT_EQ(map.KeysOf(1), std::nullopt);
   EXPECT_EQ(map.QueryKeys("C:" + strName).value().size(), 999u);

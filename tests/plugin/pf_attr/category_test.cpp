@@ -37,7 +37,10 @@ BitWriter ListV2(const Ids& vIds) {
 }
 
 Bytes SizedTable(const GroupWriter& groups) {
-  return BitWriter().U16(static_cast<uint32_t>(groups.Table().size())).Append(groups.Table()).Data();
+  return BitWriter()
+      .U16(static_cast<uint32_t>(groups.Table().size()))
+      .Append(groups.Table())
+      .Data();
 }
 
 TEST(CategoryId, TakesThirtyTwoBits) {
@@ -134,7 +137,10 @@ TEST(CategoryString, V2HoldsSignedIdsAndIsFoundByThem) {
 
 TEST(CategoryString, AQueryIsAListOfNumbers) {
   const std::pair<std::string, Keys> cases[] = {
-      {"", {}}, {"12,,34", {12, 34}}, {"5,", {5, 0}}, {",5", {5}},
+      {"", {}},
+      {"12,,34", {12, 34}},
+      {"5,", {5, 0}},
+      {",5", {5}},
       {Repeated("7,", 2 * kMaxIndexKeys), Keys(kMaxIndexKeys, 7)}};
   CategoryStringV1Impl plugin;
   for (const auto& [strQuery, vKeys] : cases) {

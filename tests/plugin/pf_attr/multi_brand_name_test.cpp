@@ -44,7 +44,9 @@ class CodedNames {
   explicit CodedNames(const std::vector<Counter>& vCounters) : m_counters(vCounters) {}
 
   // Fine keys 0 to 2, and the coarse key 3.
-  Bytes CommonData(const Texts& vTags) const { return CommonData(vTags, m_counters.Table(), m_names.Block()); }
+  Bytes CommonData(const Texts& vTags) const {
+    return CommonData(vTags, m_counters.Table(), m_names.Block());
+  }
 
   static Bytes CommonData(const Texts& vTags, const Bytes& counters, const Bytes& codec) {
     PrefixBlockWriter block(5);
@@ -110,7 +112,9 @@ TEST(MultiBrandName, DamagedTablesDoNotLoad) {
   const Bytes codecWithoutTables = BitWriter().U32(9).U32(0).U32(0).Data();
   MultiBrandNameV2Impl v2;
   EXPECT_EQ(LoadCommonData(v2, CodedNames::CommonData({}, Bytes(8), coded.m_names.Block())), -1);
-  EXPECT_EQ(LoadCommonData(v2, CodedNames::CommonData({}, coded.m_counters.Table(), codecWithoutTables)), -1);
+  EXPECT_EQ(
+      LoadCommonData(v2, CodedNames::CommonData({}, coded.m_counters.Table(), codecWithoutTables)),
+      -1);
   MultiBrandNameV3Impl v3;
   EXPECT_EQ(LoadCommonData(v3, BitWriter().Sized(Bytes(3)).Data()), -1);
 }
@@ -119,7 +123,8 @@ TEST(MultiBrandName, V2IsFoundByAnyNameInAnyCase) {
   const CodedNames coded({{1, 0, 1}, {1, 0, 0}});
   SelfFiledMap<MultiBrandNameV2Impl> map(
       "Name", coded.CommonData({}),
-      {coded.Record({1, 0, 1}, {{"Blue Door", 0}, {"Cafe", 0}}, 0), coded.Record({1, 0, 0}, {{"Deli", 0}}, 0)});
+      {coded.Record({1, 0, 1}, {{"Blue Door", 0}, {"Cafe", 0}}, 0),
+       coded.Record({1, 0, 0}, {{"Deli", 0}}, 0)});
   EXPECT_EQ(map.KeysOf(0), (Keys{2, 3, 0, 1}));
   EXPECT_EQ(map.Find("caf"), Features{0});
   EXPECT_EQ(map.Find("de"), (Features{0, 1}));

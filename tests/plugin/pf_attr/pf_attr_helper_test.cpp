@@ -38,25 +38,34 @@ TEST(PFAttrHelper, SizedStringsStandAtAnyBit) {
 
 TEST(PFAttrHelper, GivesTheFirstPhoneNumber) {
   const BitWriter two = BitWriter().Bits(2, 3).Bits(0, 2).Bits(3, 5).Text("911").Bits(0, 7);
-  OneAttributeMap phones = MapOf<PhoneNumberV1Impl>("Phone Number", {{two}, {BitWriter().Bits(0, 3)}});
+  OneAttributeMap phones =
+      MapOf<PhoneNumberV1Impl>("Phone Number", {{two}, {BitWriter().Bits(0, 3)}});
   OneAttributeMap others = MapOf<PhoneNumberV1Impl>("Fax", {{two}});
   OneAttributeMap mistyped = MapOf<CategoryIdImpl>("Phone Number", {{BitWriter().U32(1)}});
-  const struct { OneAttributeMap* pMap; size_t nFeature; bool bFound; const char* szNumber; } cases[] = {
-      {&phones, 0, true, "911"}, {&phones, 1, false, ""}, {&phones, 2, false, ""},
-      {&others, 0, false, "untouched"}, {&mistyped, 0, false, ""}};
+  const struct {
+    OneAttributeMap* pMap;
+    size_t nFeature;
+    bool bFound;
+    const char* szNumber;
+  } cases[] = {{&phones, 0, true, "911"},
+               {&phones, 1, false, ""},
+               {&phones, 2, false, ""},
+               {&others, 0, false, "untouched"},
+               {&mistyped, 0, false, ""}};
   for (const auto& c : cases) {
     VeskReader& reader = c.pMap->Reader();
     const FeatureId id = c.pMap->Id(c.nFeature);
     std::string strNumber = "untouched";
-    EXPECT_EQ(PFAttrHelper::GetFeaturePhoneNumber(id, reader.GetFeatType(id), strNumber, &reader), c.bFound);
+    EXPECT_EQ(PFAttrHelper::GetFeaturePhoneNumber(id, reader.GetFeatType(id), strNumber, &reader),
+              c.bFound);
     EXPECT_EQ(strNumber, c.szNumber);
   }
 }
 
 TEST(PFAttrHelper, MakesABrandNameOfASingleNameUnlessThatIsEmpty) {
-  OneAttributeMap map = MapOf<SingleNameV3Impl>(
-      "Name", {{BitWriter().TerminatedText("Deli").TerminatedText("eng")},
-               {BitWriter().TerminatedText("").TerminatedText("eng")}});
+  OneAttributeMap map =
+      MapOf<SingleNameV3Impl>("Name", {{BitWriter().TerminatedText("Deli").TerminatedText("eng")},
+                                       {BitWriter().TerminatedText("").TerminatedText("eng")}});
   BrandNameV1 brand(&map.Reader());
   EXPECT_EQ(brand.FromFeature(map.Id(0)), VESK_OK);
   EXPECT_EQ(ToKivText(brand), "Deli:eng");

@@ -61,8 +61,9 @@ TEST(PhoneNumber, V2TakesTheWidthOfItsCountFromTheCommonData) {
   WriteVString(two, "+1 800");
   EXPECT_EQ(NumbersOf(EncodingCheck<PhoneNumberV2Impl>(Width(2)).Decode(two)),
             (Numbers{"40855", "+1 800"}));
-  EXPECT_EQ(NumbersOf(EncodingCheck<PhoneNumberV2Impl>(Width(0)).Decode(BitWriter().Append(digits))),
-            Numbers{"40855"});
+  EXPECT_EQ(
+      NumbersOf(EncodingCheck<PhoneNumberV2Impl>(Width(0)).Decode(BitWriter().Append(digits))),
+      Numbers{"40855"});
   EXPECT_TRUE(EncodingCheck<PhoneNumberV2Impl>(Width(32)).Rejects(BitWriter().I32(-1)));
 
   EncodingCheck<PhoneNumberV2Impl> none(Width(-1));
