@@ -33,17 +33,9 @@ int PlainSingleName::ToVesk(OutputStream* pOut) const {
   return out.TerminatedText(m_name.m_strName).TerminatedText(m_name.m_strLangTag).BitsWritten();
 }
 
-const char* PlainSingleName::GetName() const { return TextOrNull(m_name.m_strName); }
-
-const char* PlainSingleName::GetLangTag() const { return TextOrNull(m_name.m_strLangTag); }
-
 bool PlainSingleName::FromKiv(const BYTE* pText, uint32_t nLength) {
   const std::string_view text = KivText(pText, nLength);
   if (text.empty()) return false;
   m_name.FromString(text);
   return true;
-}
-
-bool PlainSingleName::ToKiv(OutputStream* pOut) const {
-  return WriteEscapedKivText(pOut, m_name.ToString());
 }

@@ -120,7 +120,7 @@ bool GeocodeStringUtils::GetNumberFromString(const char* pText, int nLength, int
 int GeocodeStringUtils::NextCharSize(std::string_view strText, int nPosition) {
   if (nPosition < 0 || static_cast<size_t>(nPosition) >= strText.size()) return 0;
   const char cLead = strText[static_cast<size_t>(nPosition)];
-  return cLead == '\0' ? 0 : Utf8CharacterSize(cLead);
+  return cLead == '\0' ? 0 : Utf8CharLength(cLead);
 }
 
 std::string GeocodeStringUtils::RemoveWord(const std::string& strText,

@@ -27,7 +27,7 @@ char* FlipCase(char* szText, const Letters& letters) {
         *pByte != letters.nLatin1Sign) {
       *pByte ^= kCaseBit;
     }
-    for (int nLeft = Utf8CharacterSize(nLead) - 1; nLeft > 0 && *pByte; --nLeft) ++pByte;
+    for (int nLeft = Utf8CharLength(nLead) - 1; nLeft > 0 && *pByte; --nLeft) ++pByte;
   }
   return szText;
 }

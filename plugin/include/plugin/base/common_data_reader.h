@@ -34,6 +34,14 @@ class CommonDataReader {
   FilePosition Position() const { return m_nPosition; }
   bool Skip(uint64_t nBytes);
 
+  // Both steps for a block whose `Load(stream, position)` gives its size, or -1.
+  template <class Block>
+  bool LoadBlock(Block& block) {
+    const int nBytes = m_bOk ? block.Load(m_pIn, m_nPosition) : -1;
+    if (nBytes < 0) Fail();
+    return m_bOk && Skip(static_cast<uint32_t>(nBytes));
+  }
+
   uint8_t U8() { return Value<uint8_t>(); }
   uint16_t U16() { return Value<uint16_t>(); }
   uint32_t U32() { return Value<uint32_t>(); }

@@ -2,24 +2,16 @@
 // name and then its language tag, each ended by a NUL.
 #pragma once
 
-#include "common/admin/single_name.h"
-#include "common/attr/attr_single_name.h"
 #include "plugin/base/encoding.h"
+#include "plugin/common_attr/single_name_value.h"
 
-class PlainSingleName : public EncodedValue<AttrSingleName> {
+class PlainSingleName : public SingleNameValue {
  public:
-  using EncodedValue::EncodedValue;
-
-  const char* GetName() const override;
-  const char* GetLangTag() const override;
+  using SingleNameValue::SingleNameValue;
 
   bool FromKiv(const BYTE* pText, uint32_t nLength) override;
-  bool ToKiv(OutputStream* pOut) const override;
   // Refuses an empty name.
   int ToVesk(OutputStream* pOut) const override;
-
- protected:
-  SingleName m_name;
 
  private:
   int Decode(RecordCursor& in) override;

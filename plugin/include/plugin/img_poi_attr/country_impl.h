@@ -1,0 +1,17 @@
+// A country as a plain text.
+#pragma once
+
+#include "common/attr/attr_country.h"
+#include "plugin/base/plain_text.h"
+
+class Country final : public PlainText<AttrCountry> {
+ public:
+  using PlainText::PlainText;
+
+  const char* GetCountry() const override { return m_strText.c_str(); }
+};
+
+class CountryImpl final : public Encoding<CountryImpl, Country, PlainTextEncoding> {
+ public:
+  static constexpr EncodingId kId{"Country", 0x03000000};
+};
