@@ -63,20 +63,11 @@ void ReadRestrictionBlock(BitCursor& in, EdgeRestrictions* pRestrictions) {
   ReadTimeRules(in, TimeInfoOf(pRestrictions));
 }
 
-bool FitsPlainRecord(const EdgeRestrictions& restrictions, size_t nOtherBytes) {
-  for (const RestrictionList& vList : restrictions.m_aLists) {
-    if (vList.size() > kMaxCount) return false;
-  }
-  VeskMemoryFile block;
-  RecordWriter out(&block);
-  WriteRestrictionBlock(out, restrictions);
-  return out.Ok() && out.BytesWritten() + nOtherBytes <= kMaxPlainRecordBytes;
-}
-
 void WriteRestrictionBlock(RecordWriter& out, const EdgeRestrictions& restrictions) {
   const auto& [vFromEnd, vToEnd] = restrictions.m_aLists;
   const auto nToEnd = static_cast<uint32_t>(vToEnd.size());
   const auto nFromEnd = static_cast<uint32_t>(vFromEnd.size());
+  if (nToEnd > kMaxCount || nFromEnd > kMaxCount) out.Fail();
   if (nToEnd <= kMaxShortCount && nFromEnd <= kMaxShortCount) {
     out.U8(nFromEnd << kShortCountBits | nToEnd);
   } else {
@@ -85,4 +76,12 @@ void WriteRestrictionBlock(RecordWriter& out, const EdgeRestrictions& restrictio
   out.AlignedBytes(vToEnd.data(), nToEnd * sizeof(Restriction));
   out.AlignedBytes(vFromEnd.data(), nFromEnd * sizeof(Restriction));
   WriteTimeRules(out, restrictions.m_timeInfo);
+}
+
+int WritePlainRecord(OutputStream* pOut, const std::function<void(RecordWriter&)>& write) {
+  VeskMemoryFile record;
+  RecordWriter draft(&record);
+  write(draft);
+  if (!draft.Ok() || record.GetDataLength() > kMaxPlainRecordBytes) return -1;
+  return RecordWriter(pOut).AlignedBytes(record.GetData(), record.GetDataLength()).BitsWritten();
 }

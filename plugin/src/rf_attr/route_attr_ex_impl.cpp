@@ -2,10 +2,9 @@
 
 #include "plugin/rf_attr/restriction_block.h"
 #include "utility/codec/feat_id_encoder.h"
+#include "utility/route/route_attr_access.h"
 
 namespace {
-
-constexpr uint32_t kDriveSideBits = 2;
 
 // The header of the common data: the byte sizes of the tables that follow it.
 struct TableSizes {
@@ -33,31 +32,11 @@ int RouteAttrExImpl::Load(CommonDataReader& in) {
   return in.BytesRead();
 }
 
-int RouteAttrExImpl::ReadFromBitstream(BitCursor& in, FeatureId id, CompressedRouteFields& fields,
+int RouteAttrExImpl::ReadFromBitstream(BitCursor& in, FeatureId id, CompressedRoadFields& fields,
                                        EdgeRestrictions* pRestrictions) const {
-  fields = {};
-  BaseEdgeCombinedAttrsEx& word = fields.m_word;
-  if (!m_tables.m_words.ReadOrCatchAll(in, word)) {
-    word = WordFromNumber<BaseEdgeCombinedAttrsEx>(in.U32());
-  }
-  fields.m_bThroughTraffic = in.Flag();
-  fields.m_nDriveSide = static_cast<uint8_t>(in.Bits(kDriveSideBits));
-  fields.m_bUnpaved = in.Flag();
-  for (const bool bEnd : {false, true}) {
-    if (!fields.HasEdge(bEnd)) continue;
-    fields.m_aEdges[bEnd] = CoderHelper::ReadDirectedEdge(in, m_tables.m_connectedIds, id);
-  }
-  fields.m_nLength = static_cast<uint32_t>(m_tables.m_lengths.Read(in));
-  if (word.m_bHasFromRestrictions || word.m_bHasToRestrictions) {
-    ReadRestrictions(in, word, pRestrictions);
-  }
-  if (word.m_bHasFromGradeLevel) fields.m_anGradeLevels[false] = in.U16();
-  if (word.m_bHasToGradeLevel) fields.m_anGradeLevels[true] = in.U16();
-  for (const bool bEnd : {false, true}) {
-    if (!fields.HasEdge(bEnd)) continue;
-    fields.m_anAngles[bEnd] = static_cast<uint16_t>(CoderHelper::ReadTurnCost(in));
-  }
-  if (word.m_bHasUpLink) fields.m_upLink = CoderHelper::ReadUpLink(in, m_tables.m_upLinkIds, id);
+  ReadUpToLength(in, id, fields);
+  if (fields.HasRestrictions()) ReadRestrictions(in, fields.m_word, pRestrictions);
+  ReadAfterRestrictions(in, id, fields);
   return in.BitsRead();
 }
 
@@ -73,27 +52,18 @@ void RouteAttrExImpl::ReadRestrictions(BitCursor& in, const BaseEdgeCombinedAttr
   if (in.Flag()) m_tables.m_timeInfo.Read(in, TimeInfoOf(pRestrictions));
 }
 
-int RouteAttrExImpl::Measure(RecordCursor& in) const {
-  CompressedRouteFields fields;
-  in.Align();
-  return ReadFromBitstream(in, in.Feature(), fields, nullptr);
-}
-
-int RouteAttrExImpl::GetBitsize(const BYTE* pRecord, uint32_t nBit) const {
-  CompressedRouteFields fields;
-  BitCursor in = BitCursor::Unbounded(pRecord, nBit);
-  return ReadFromBitstream(in, FeatureId(), fields, nullptr);
-}
-
 void RouteAttrExImpl::WriteHuffmanTable(FeatIdEncoder& encoder, BYTE* pStream, size_t& nSize) {
   if (!encoder.BuildCode() || !encoder.Output(pStream, nSize)) nSize = 0;
 }
 
-int RouteAttrsEx::Decode(RecordCursor& in) {
-  if (m_nStoredBits >= 0 && m_id.IsValid() && m_id == in.Feature()) return m_nStoredBits;
-  Clear();
-  in.Align();
-  m_nStoredBits = m_plugin.ReadFromBitstream(in, in.Feature(), m_record, &m_record.m_restrictions);
-  if (m_nStoredBits >= 0) m_id = in.Feature();
-  return m_nStoredBits;
+int RouteAttrsEx::Decode(RecordCursor& in) { return DecodeWith(m_plugin, in); }
+
+VESK_RESULT_CODE RouteAttrsEx::Build(FeatureId id, const FeatType&) {
+  const RouteAttrsValue* pSource = RouteAttrAccess::Instance().GetRouteAttrs(id, Reader());
+  if (!pSource) return VESK_NO_ATTRIBUTE;
+  CompressedRoadRecord record;
+  VeskHelperEx::GetBaseEdgeCombinedAttrsEx(id, *pSource, record.m_word, record.m_bThroughTraffic);
+  record.Gather(*pSource, record.m_restrictions);
+  Assign(id, std::move(record));
+  return VESK_OK;
 }

@@ -1,7 +1,9 @@
+#include <ostream>
+
 #include "common/attr/route_attrs_value.h"
-#include "common/kiv/kiv_symbol.h"
+#include "common/geometry/bin_segment.h"
 #include "common/stream/output_stream.h"
-#include "engine/reader/vesk_reader.h"
+#include "utility/route/route_attr_access.h"
 #include "utility/route/vesk_helper_ex.h"
 
 namespace {
@@ -23,12 +25,6 @@ std::string NumberLine(const char* szLabel, int64_t nValue, const char* szBreak 
 
 }  // namespace
 
-bool VeskHelperEx::IsShortcut(FeatureId id, VeskReader* pReader) {
-  const FeatType type = pReader ? pReader->GetFeatType(id) : FeatType();
-  return type == KivSymbol::RECORD_TYPE_SC_2 || type == KivSymbol::RECORD_TYPE_SC_3 ||
-         type == KivSymbol::RECORD_TYPE_SC_4 || type == KivSymbol::RECORD_TYPE_SC_5;
-}
-
 bool VeskHelperEx::RouteAttrToKiv(FeatureId id, const RouteAttrsValue& value, OutputStream* pOut,
                                   VeskReader* pReader) {
   std::string strText = kLineBreak + ("FeatureID=(" + IdText(id)) + ')' + kLineBreak;
@@ -47,4 +43,26 @@ bool VeskHelperEx::RouteAttrToKiv(FeatureId id, const RouteAttrsValue& value, Ou
   // The dump only says that a shortcut has a down link, not which.
   if (IsShortcut(id, pReader)) strText += EdgeLine("downlink", DirectedEdgeId());
   return pOut && pOut->WriteString(strText.c_str()) >= 0;
+}
+
+void VeskHelperEx::ShapePointsToStatistics(FeatureId id, const std::vector<BinPoint>& vPoints,
+                                           std::ostream& out) {
+  for (size_t i = 0; i < vPoints.size(); ++i) {
+    out << IdText(id) << ',' << i << ',' << vPoints[i].m_nY << ',' << vPoints[i].m_nX << std::endl;
+  }
+}
+
+void VeskHelperEx::ShapePointsToStatistics_AFLF(FeatureId id, const std::vector<BinPoint>& vPoints,
+                                                std::ostream& out, VeskReader*) {
+  int64_t nMetres = 0;
+  for (size_t i = 1; i < vPoints.size(); ++i) {
+    nMetres += static_cast<int64_t>(BinSegment(vPoints[i - 1], vPoints[i]).EarthDist());
+  }
+  out << IdText(id) << ',' << vPoints.size() << ',' << nMetres << std::endl;
+}
+
+void VeskHelperEx::ShapePointsToStatistics_RF(FeatureId id, const std::vector<BinPoint>& vPoints,
+                                              std::ostream& out, VeskReader* pReader) {
+  const uint32_t nMetres = RouteAttrAccess::Instance().GetLength(id, pReader);
+  out << IdText(id) << ',' << vPoints.size() << ',' << nMetres << std::endl;
 }

@@ -8,12 +8,14 @@
 // The bits of a traffic flow: along the road's shape points, and against them.
 constexpr uint32_t kForwardFlow = 1;
 constexpr uint32_t kBackwardFlow = 2;
+constexpr uint32_t kTwoWayFlow = kForwardFlow | kBackwardFlow;
 
 constexpr bool IsFlowOpen(uint32_t nFlow, bool bForward) {
   return (nFlow & (bForward ? kForwardFlow : kBackwardFlow)) != 0;
 }
 
 // The sub road types that the route code tells apart.
+constexpr int kIntersectionSubType = 4;
 constexpr int kFerrySubType = 10;
 constexpr int kTunnelSubType = 11;
 constexpr int kBridgeSubType = 12;

@@ -12,6 +12,7 @@ using RestrictionList = std::vector<Restriction>;
 
 // When a time rule lets its restriction through. The encodings do not agree on it.
 enum class TimeFilter {
+  kAlways,             // the time plays no part
   kOutsidePeriod,      // the time is not in the rule's period
   kMeetsNextTwoHours,  // the period meets the two hours from the time on
 };
@@ -38,7 +39,7 @@ struct EdgeRestrictions {
   // The whole list of an end for the time 0, else its selection in `vScratch`.
   const RestrictionList& At(bool bEnd, uint32_t nTime, TimeFilter eFilter,
                             RestrictionList& vScratch) const {
-    if (nTime == 0) return m_aLists[bEnd];
+    if (nTime == 0 || eFilter == TimeFilter::kAlways) return m_aLists[bEnd];
     SelectRestrictions(m_aLists[bEnd], m_timeInfo, nTime, eFilter, vScratch);
     return vScratch;
   }

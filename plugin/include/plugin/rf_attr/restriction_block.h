@@ -1,12 +1,13 @@
 // The stored turn restrictions of roads and shortcuts. The list of the last end comes first.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "common/bits/bit_cursor.h"
 #include "common/route/edge_restrictions.h"
 
+class OutputStream;
 class RecordWriter;
 
 struct RestrictionCounts {
@@ -22,9 +23,9 @@ RestrictionCounts ReadRestrictionCounts(BitCursor& in);
 // over.
 void ReadRestrictionBlock(BitCursor& in, EdgeRestrictions* pRestrictions);
 
-// Whether a plain record that has `nOtherBytes` beside the block stays within the limits of the
-// format: 255 restrictions at each end, and 4096 bytes.
-bool FitsPlainRecord(const EdgeRestrictions& restrictions, size_t nOtherBytes);
-
-// For restrictions that fit.
+// Fails the writer for more than 255 restrictions at an end.
 void WriteRestrictionBlock(RecordWriter& out, const EdgeRestrictions& restrictions);
+
+// Has `write` lay out a plain record, and stores it from the next byte boundary unless it fails or
+// outgrows the 4096 bytes of the format. Gives the bits written, or -1.
+int WritePlainRecord(OutputStream* pOut, const std::function<void(RecordWriter&)>& write);
