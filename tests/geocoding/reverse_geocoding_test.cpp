@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "handmade_map.h"
+#include "plugin/common_attr/multi_name_std_impl.h"
 #include "plugin/common_attr/single_name_v3_impl.h"
+#include "plugin/geometry_attr/polygon_std_impl.h"
 #include "plugin/geometry_attr/polyline_std_impl.h"
 #include "plugin/rf_attr/street_address_v4_impl.h"
 #include "quilo/geocoding/positions.h"
@@ -248,11 +250,30 @@ TEST(RgcProxy, CanNameRampsAndItsRecordsCanBeCopied) {
             std::make_tuple("B 2", "Bayern", 6, 2));
 }
 
-TEST(RgcProxy, AbbreviatesTheNamesOfStates) {
-  std::string strAbbr;
-  EXPECT_TRUE(RgcProxy::GetAbbrOfStateName("new york", strAbbr));
-  EXPECT_FALSE(RgcProxy::GetAbbrOfStateName("N.Y.", strAbbr));
-  EXPECT_EQ(strAbbr, "NY");
+TEST(ReverseGeocoding, AbbreviatesTheStateThatContainsAPosition) {
+  MapWriter map;
+  AddCountryRoads(map);
+  std::string strState;
+  EXPECT_EQ(ServicesOn(map).Rgc().getStateName({15000, 15000}, strState), kQueryFailed);
+
+  SetWriter& states = map.AddSet({"SB", kGeometryPolygon});
+  const int nRing = states.AddAttribute(AttributeOf<PolygonStdImpl>("ShapeRing"));
+  const int nName = states.AddAttribute(AttributeOf<MultiNameStdImpl>("Name"));
+  const std::pair<const char*, double> northEdges[] = {{"N.Y.", 0.4}, {"new york", 0.2}};
+  for (const auto& [szName, dNorth] : northEdges) {
+    const Points vRing = {At(0.1, 0.1), At(dNorth, 0.1), At(dNorth, 0.2), At(0.1, 0.2),
+                          At(0.1, 0.1)};
+    const uint32_t nState = states.AddFeature(BoundsOf(vRing));
+    states.Put(nState, nRing, EncodePolygonStd({vRing}));
+    // One name, with which each of the first three sections has ended.
+    states.Put(nState, nName,
+               BitWriter().Bits(0x01010101, 32).TerminatedText(szName).TerminatedText("eng"));
+  }
+  const RunningServices services = ServicesOn(map);
+  EXPECT_EQ(services.Rgc().getStateName({15000, 15000}, strState), kSuccess);
+  EXPECT_EQ(services.Rgc().getStateName({30000, 15000}, strState), kNothingFound);
+  EXPECT_EQ(services.Rgc().getStateName({15000, 30000}, strState), kNothingFound);
+  EXPECT_EQ(strState, "NY");
 }
 
 }  // namespace
