@@ -21,6 +21,6 @@ int VeskFeatIdV1Impl::Measure(RecordCursor& in) const {
 }
 
 int VeskFeatIdV1Impl::Load(CommonDataReader& in) {
-  m_ids.Load(in);
+  m_ids.LoadSized(in, kFeatureIdTableBytesLimit);
   return in.BytesRead();
 }

@@ -2,6 +2,7 @@
 
 #include "common/kiv/kiv_symbol.h"
 #include "plugin/base/source_value.h"
+#include "plugin/geocode_attr/feature_id_v1_impl.h"
 
 int VeskMultiFeatIdsV2::Decode(RecordCursor& in) {
   m_vIds.resize(m_plugin.DecodeIdNum(in));
@@ -17,7 +18,7 @@ VESK_RESULT_CODE VeskMultiFeatIdsV2::FromFeature(FeatureId id) {
 }
 
 uint32_t VeskMultiFeatIdsImplV2::DecodeIdNum(BitCursor& in) const {
-  const uint32_t nCount = m_counts.Read(in);
+  const uint32_t nCount = m_counts->Read(in);
   if (nCount > kMaxIds) in.Fail();
   return in.Ok() ? nCount : 0;
 }
@@ -29,14 +30,11 @@ int VeskMultiFeatIdsImplV2::Measure(RecordCursor& in) const {
 
 void VeskMultiFeatIdsImplV2::Reset() {
   m_counts.Reset();
-  m_vCountTable = std::vector<BYTE>();
   m_ids.Reset();
 }
 
 int VeskMultiFeatIdsImplV2::Load(CommonDataReader& in) {
-  Reset();
-  m_vCountTable = in.SizedSection(FeatureIdCode::kTableBytesLimit);
-  if (!m_counts.Init(m_vCountTable.data(), m_vCountTable.size())) return in.Fail();
-  m_ids.Load(in);
+  m_counts.LoadSized(in, kFeatureIdTableBytesLimit);
+  m_ids.LoadSized(in, kFeatureIdTableBytesLimit);
   return in.BytesRead();
 }

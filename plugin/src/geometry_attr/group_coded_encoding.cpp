@@ -1,5 +1,11 @@
 #include "plugin/geometry_attr/group_coded_encoding.h"
 
+#include <vector>
+
+void GroupCodedEncoding::Clear() {
+  for (CodeTable<GroupDecoder>& table : m_aTables) table.Reset();
+}
+
 int GroupCodedEncoding::Load(CommonDataReader& in) {
   Clear();
   ParseCommonData(in);
@@ -8,9 +14,7 @@ int GroupCodedEncoding::Load(CommonDataReader& in) {
 }
 
 void GroupCodedEncoding::LoadTable(CommonDataReader& in, size_t nTable, uint32_t nBytes) {
-  Table& table = m_aTables[nTable];
-  table.m_vBytes = in.Section(nBytes);
-  if (!table.m_decoder.Init(table.m_vBytes.data(), table.m_vBytes.size())) in.Fail();
+  m_aTables[nTable].Load(in, nBytes);
 }
 
 void GroupCodedEncoding::LoadTables(CommonDataReader& in, size_t nTables) {

@@ -2,6 +2,7 @@
 // GroupDecoder or a FeatIdDecoder. It is read-only once loaded. Without a table it decodes nothing.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "plugin/base/common_data_reader.h"
@@ -14,9 +15,11 @@ class CodeTable {
   CodeTable& operator=(const CodeTable&) = delete;
 
   // A damaged or empty table fails `in`.
-  void Load(CommonDataReader& in, uint32_t nBytes) {
-    m_vBytes = in.Section(nBytes);
-    if (!m_decoder.Init(m_vBytes.data(), m_vBytes.size())) in.Fail();
+  void Load(CommonDataReader& in, uint32_t nBytes) { Bind(in, in.Section(nBytes)); }
+
+  // For a table behind its 32-bit size, which must be below `nLimit`.
+  void LoadSized(CommonDataReader& in, uint32_t nLimit = UINT32_MAX) {
+    Bind(in, in.SizedSection(nLimit));
   }
 
   // For a table that is left out when no record needs it.
@@ -33,6 +36,11 @@ class CodeTable {
   const Decoder* operator->() const { return &m_decoder; }
 
  private:
+  void Bind(CommonDataReader& in, std::vector<BYTE> vBytes) {
+    m_vBytes = std::move(vBytes);
+    if (!m_decoder.Init(m_vBytes.data(), m_vBytes.size())) in.Fail();
+  }
+
   std::vector<BYTE> m_vBytes;
   Decoder m_decoder;
 };

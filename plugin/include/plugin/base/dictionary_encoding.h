@@ -29,7 +29,7 @@ class HuffmanDictionary : public DictionaryEncoding {
   }
 
   int Load(CommonDataReader& in) override {
-    m_entries.Load(in, in.U32());
+    m_entries.LoadSized(in);
     return in.BytesRead();
   }
 };

@@ -1,8 +1,12 @@
 // A feature id as one code of the feature-id codec, which is all the common data.
 #pragma once
 
+#include "plugin/base/code_table.h"
 #include "plugin/common_attr/feature_id_impl.h"
-#include "plugin/geocode_attr/feature_id_code.h"
+#include "utility/codec/feat_id_decoder.h"
+
+// Every table of this encoding, and of the coded lists of ids, is smaller.
+constexpr uint32_t kFeatureIdTableBytesLimit = 0x3C000;
 
 class VeskFeatIdV1Impl;
 
@@ -24,12 +28,12 @@ class VeskFeatIdV1Impl final : public Encoding<VeskFeatIdV1Impl, VeskFeatIdV1> {
  public:
   static constexpr EncodingId kId{"FeatureId", 0x03010000};
 
-  FeatureId Decode(RecordCursor& in) const { return m_ids.Read(in, in.Feature()); }
+  FeatureId Decode(RecordCursor& in) const { return m_ids->Read(in, in.Feature()); }
   void Reset() { m_ids.Reset(); }
 
  private:
   int Measure(RecordCursor& in) const override;
   int Load(CommonDataReader& in) override;
 
-  FeatureIdCode m_ids;
+  CodeTable<FeatIdDecoder> m_ids;
 };

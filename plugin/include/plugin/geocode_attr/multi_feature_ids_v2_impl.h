@@ -2,8 +2,9 @@
 // common data is the table of counts and then the codec, each behind a 32-bit size.
 #pragma once
 
-#include "plugin/geocode_attr/feature_id_code.h"
+#include "plugin/base/code_table.h"
 #include "plugin/geocode_attr/multi_feature_ids_impl.h"
+#include "utility/codec/feat_id_decoder.h"
 #include "utility/codec/huffman_decoder.h"
 
 class VeskMultiFeatIdsImplV2;
@@ -30,14 +31,13 @@ class VeskMultiFeatIdsImplV2 final : public Encoding<VeskMultiFeatIdsImplV2, Ves
 
   // The length of a list; 0, and a failed cursor, when it is above kMaxIds.
   uint32_t DecodeIdNum(BitCursor& in) const;
-  FeatureId DecodeId(RecordCursor& in) const { return m_ids.Read(in, in.Feature()); }
+  FeatureId DecodeId(RecordCursor& in) const { return m_ids->Read(in, in.Feature()); }
   void Reset();
 
  private:
   int Measure(RecordCursor& in) const override;
   int Load(CommonDataReader& in) override;
 
-  std::vector<BYTE> m_vCountTable;
-  HuffmanDecoder<uint32_t> m_counts;
-  FeatureIdCode m_ids;
+  CodeTable<HuffmanDecoder<uint32_t>> m_counts;
+  CodeTable<FeatIdDecoder> m_ids;
 };

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
+#include "plugin/base/code_table.h"
 #include "plugin/base/encoding.h"
 #include "utility/codec/group_decoder.h"
 
@@ -13,13 +13,13 @@ class GroupCodedEncoding : public EncodingBase {
   int WriteCommonData(OutputStream*) final { return -1; }
 
   // Without its tables the plugin decodes nothing.
-  void Clear() { m_aTables = {}; }
+  void Clear();
 
  protected:
   static constexpr size_t kMaxTables = 4;
 
   int32_t ReadCode(size_t nTable, BitCursor& in) const {
-    return m_aTables[nTable].m_decoder.Read(in);
+    return m_aTables[nTable]->Read(in);
   }
 
   // A code that must not be negative.
@@ -37,13 +37,8 @@ class GroupCodedEncoding : public EncodingBase {
   void LoadTables(CommonDataReader& in, size_t nTables);
 
  private:
-  struct Table {
-    std::vector<BYTE> m_vBytes;
-    GroupDecoder m_decoder;
-  };
-
   // Reads the common data into a plugin that is clear.
   virtual void ParseCommonData(CommonDataReader& in) = 0;
 
-  std::array<Table, kMaxTables> m_aTables;
+  std::array<CodeTable<GroupDecoder>, kMaxTables> m_aTables;
 };
