@@ -18,9 +18,8 @@ int VeskFeatId::ToVesk(OutputStream* pOut) const {
 }
 
 bool VeskFeatId::FromKiv(const BYTE* pText, uint32_t nLength) {
-  const std::string_view text = KivText(pText, nLength);
   KivFeatureId parsed;
-  if (text.empty() || !parsed.FromString(text.data(), nLength)) return false;
+  if (!ParseKivText(pText, nLength, parsed)) return false;
   m_id = parsed.ToFeatureId();
   return true;
 }

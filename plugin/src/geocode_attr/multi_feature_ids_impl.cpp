@@ -36,9 +36,8 @@ int VeskMultiFeatIds::ToVesk(OutputStream* pOut) const {
 }
 
 bool VeskMultiFeatIds::FromKiv(const BYTE* pText, uint32_t nLength) {
-  const std::string_view text = KivText(pText, nLength);
   KivMultiFeatureIds parsed;
-  if (text.empty() || !parsed.FromString(text.data(), nLength)) return false;
+  if (!ParseKivText(pText, nLength, parsed)) return false;
   CopyIds(parsed);
   return true;
 }

@@ -14,7 +14,7 @@ int BoundingBox::ToVesk(OutputStream* pOut) const {
 
 bool BoundingBox::FromKiv(const BYTE* pText, uint32_t nLength) {
   KivBoundingBox box;
-  if (!ParseShapeText(pText, nLength, box)) return false;
+  if (!ParseKivText(pText, nLength, box)) return false;
   m_box = FromKivBox(box);
   return true;
 }

@@ -1,7 +1,8 @@
 #include "plugin/geometry_attr/point_std_impl.h"
 
-#include "plugin/geometry_attr/shape_text.h"
+#include "plugin/base/value_text.h"
 #include "plugin/geometry_attr/stored_points.h"
+#include "utility/kiv/kiv_shapes.h"
 
 int PointStd::Decode(RecordCursor& in) {
   m_point = ReadPoint(in);
@@ -15,7 +16,7 @@ int PointStd::ToVesk(OutputStream* pOut) const {
 
 bool PointStd::FromKiv(const BYTE* pText, uint32_t nLength) {
   KivPoint point;
-  if (!ParseShapeText(pText, nLength, point)) return false;
+  if (!ParseKivText(pText, nLength, point)) return false;
   m_point = point.ToBinPoint();
   return true;
 }

@@ -63,7 +63,7 @@ int PolygonStd::ToVesk(OutputStream* pOut) const {
 
 bool PolygonStd::FromKiv(const BYTE* pText, uint32_t nLength) {
   KivPolygon polygon;
-  if (!ParseShapeText(pText, nLength, polygon)) return false;
+  if (!ParseKivText(pText, nLength, polygon)) return false;
   BinRectangle boundary;
   std::vector<uint32_t> vRingEnds;
   std::vector<BinPoint> vPoints;

@@ -1,7 +1,8 @@
 #include "plugin/geometry_attr/polyline_std_impl.h"
 
-#include "plugin/geometry_attr/shape_text.h"
+#include "plugin/base/value_text.h"
 #include "plugin/geometry_attr/stored_points.h"
+#include "utility/kiv/kiv_shapes.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int PolylineStd::ToVesk(OutputStream* pOut) const {
 
 bool PolylineStd::FromKiv(const BYTE* pText, uint32_t nLength) {
   KivLineString line;
-  if (!ParseShapeText(pText, nLength, line)) return false;
+  if (!ParseKivText(pText, nLength, line)) return false;
   Assign(line.ToBinPoints());
   return true;
 }

@@ -37,7 +37,7 @@ void PartialPolygonValue::Reset() {
 bool PartialPolygonValue::FromKiv(const BYTE* pText, uint32_t nLength) {
   Reset();
   KivPartialPolygon text;
-  if (!ParseShapeText(pText, nLength, text)) return false;
+  if (!ParseKivText(pText, nLength, text)) return false;
   m_piece.m_nReference = text.GetReferenceIndex();
   m_piece.m_nCellType = text.GetQuadCellType();
   m_piece.m_cell = FromKivBox(text.GetBoundingBox());

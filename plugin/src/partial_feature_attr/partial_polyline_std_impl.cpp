@@ -1,7 +1,7 @@
 #include "plugin/partial_feature_attr/partial_polyline_std_impl.h"
 
 #include "common/stream/record_writer.h"
-#include "plugin/geometry_attr/shape_text.h"
+#include "plugin/base/value_text.h"
 
 int PartialPolylineStd::Decode(RecordCursor& in) {
   m_piece = {in.U32(), in.U32(), in.U32()};
@@ -15,7 +15,7 @@ int PartialPolylineStd::ToVesk(OutputStream* pOut) const {
 
 bool PartialPolylineStd::FromKiv(const BYTE* pText, uint32_t nLength) {
   KivPartialPolyline piece;
-  if (!ParseShapeText(pText, nLength, piece)) return false;
+  if (!ParseKivText(pText, nLength, piece)) return false;
   m_piece = piece;
   return true;
 }

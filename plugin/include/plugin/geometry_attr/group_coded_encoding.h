@@ -18,9 +18,7 @@ class GroupCodedEncoding : public EncodingBase {
  protected:
   static constexpr size_t kMaxTables = 4;
 
-  int32_t ReadCode(size_t nTable, BitCursor& in) const {
-    return m_aTables[nTable]->Read(in);
-  }
+  int32_t ReadCode(size_t nTable, BitCursor& in) const { return m_aTables[nTable]->Read(in); }
 
   // A code that must not be negative.
   uint32_t ReadCount(size_t nTable, BitCursor& in) const {

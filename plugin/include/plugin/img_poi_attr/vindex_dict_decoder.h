@@ -49,9 +49,7 @@ class VIndexDictDecoder {
   // Stored indexes are as wide as the count, not as the highest index: 8 entries take 4 bits.
   void Init(std::vector<T> vEntries) {
     m_vEntries = std::move(vEntries);
-    m_nIndexBits = 0;
-    if (m_vEntries.size() < 2) return;
-    for (size_t nRest = m_vEntries.size(); nRest > 0; nRest >>= 1) ++m_nIndexBits;
+    m_nIndexBits = m_vEntries.size() > 1 ? SignificantBits(m_vEntries.size()) : 0;
   }
 
   std::vector<T> m_vEntries;
