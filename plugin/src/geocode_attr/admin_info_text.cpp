@@ -1,10 +1,5 @@
 #include "plugin/geocode_attr/admin_info_text.h"
 
-int AdminInfoTextEncoding::Measure(RecordCursor& in) const {
-  in.TerminatedText();
-  return in.BitsRead();
-}
-
 int AdminInfoText::Decode(RecordCursor& in) {
   m_strValue = in.TerminatedText();
   ParseValueString();

@@ -5,11 +5,6 @@
 #include "plugin/base/index_keys.h"
 #include "plugin/base/value_text.h"
 
-int AirportCodeImpl::Measure(RecordCursor& in) const {
-  in.TerminatedText();
-  return in.BitsRead();
-}
-
 int AirportCodeImpl::KeysForAttribute(VeskReader* pReader, FeatureId id, uint32_t* pKeys) {
   if (!pReader) return -1;
   const int nCodeKey = pReader->GetAttrId(FeatType(KivSymbol::RECORD_TYPE_AIRPORT),
@@ -39,4 +34,6 @@ bool AirportCodeStd::FromKiv(const BYTE* pText, uint32_t nLength) {
   return !text.empty();
 }
 
-bool AirportCodeStd::ToKiv(OutputStream* pOut) const { return WriteKivText(pOut, m_strCode); }
+bool AirportCodeStd::ToKiv(OutputStream* pOut) const {
+  return WriteNonEmptyKivText(pOut, m_strCode);
+}

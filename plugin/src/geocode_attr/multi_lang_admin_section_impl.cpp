@@ -5,15 +5,13 @@
 
 #include "common/kiv/kiv_symbol.h"
 #include "plugin/base/source_value.h"
+#include "plugin/geocode_attr/admin_key_layout.h"
 
 namespace {
 
 constexpr uint32_t kEntryBytes = 8;
 constexpr uint32_t kStateBits = 10;
 constexpr uint32_t kLanguageBits = 6;
-
-constexpr uint32_t kKeyCountryShift = 27;
-constexpr uint32_t kKeyStateShift = 18;
 
 struct StoredPlace {
   uint32_t m_nAdminKey;
@@ -175,7 +173,7 @@ size_t MultiLangAdminSectionImpl::GetCityKeysByString(std::string_view text, boo
 }
 
 uint32_t MultiLangAdminSectionImpl::KeyOfCountry(uint32_t nCountry) const {
-  return nCountry << kKeyCountryShift;
+  return kMultiLangAdminKeys.Key(nCountry, 0, 0);
 }
 
 // A level that a prefix query leaves out is 0 in its keys. Without a city it asks for whole states.
@@ -194,7 +192,7 @@ void MultiLangAdminSectionImpl::AddKeysInCountry(uint32_t nCountry, const CityQu
 
   for (const uint32_t nStateKey : vStateKeys) {
     for (const uint32_t nCityPart : vCityParts) {
-      if (!keys.Add(KeyOfCountry(nCountry) | nStateKey << kKeyStateShift | nCityPart)) return;
+      if (!keys.Add(kMultiLangAdminKeys.Key(nCountry, nStateKey, nCityPart))) return;
     }
   }
 }

@@ -77,9 +77,8 @@ void PointAddressStd::Reserve(int nCount) { m_vAddresses.reserve(std::max(nCount
 
 bool PointAddressStd::FromKiv(const BYTE* pText, uint32_t nLength) {
   Reset();
-  const std::string_view text = KivText(pText, nLength);
   KivPointAddress record;
-  if (!record.FromString(text.data(), static_cast<uint32_t>(text.size()))) return false;
+  if (!ParseKivText(pText, nLength, record)) return false;
   PointAddressInfo address;
   for (int i = 0; record.GetOnePointAddress(i, address); ++i) InsertOneRecord(address);
   return true;

@@ -14,9 +14,6 @@ namespace {
 constexpr uint32_t kEntryBits = 12;
 constexpr uint32_t kStatelessKeys = 0xFFFF0000;
 
-constexpr uint32_t kCityBits = 18;
-constexpr uint32_t kStateBits = 9;
-
 }  // namespace
 
 int StreetNameEncoding::Load(CommonDataReader& in) {
@@ -110,18 +107,15 @@ StreetNameEncoding::Filing StreetNameEncoding::AddLongestPrefixKey(const StreetN
 uint32_t StreetNameEncoding::KeyOf(const StreetNameTries& tries, const Area& area,
                                    uint32_t nEntry) const {
   if (!tries.IsGlobal(area.m_nKey)) return area.m_nKey << kEntryBits | nEntry;
-  uint32_t nCountry = 0;
-  uint32_t nState = 0;
-  uint32_t nCity = 0;
-  ParseADKey(area.m_adminKey.value_or(0), nCountry, nState, nCity);
+  const uint32_t nState = m_adminKeys.State(area.m_adminKey.value_or(0));
   return (nState == 0 ? kStatelessKeys : ~nState << kEntryBits) | nEntry;
 }
 
 void StreetNameEncoding::ParseADKey(uint32_t nAdminKey, uint32_t& nCountry, uint32_t& nState,
                                     uint32_t& nCity) const {
-  nCountry |= nAdminKey >> (kStateBits + kCityBits);
-  nState |= nAdminKey >> kCityBits & LowBitsMask(kStateBits);
-  nCity |= nAdminKey & LowBitsMask(kCityBits);
+  nCountry |= m_adminKeys.Country(nAdminKey);
+  nState |= m_adminKeys.State(nAdminKey);
+  nCity |= m_adminKeys.City(nAdminKey);
 }
 
 void StreetNameEncoding::TrimLangMark(std::string& strText) {

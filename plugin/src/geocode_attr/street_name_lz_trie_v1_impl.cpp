@@ -8,22 +8,11 @@
 
 namespace {
 
-constexpr uint32_t kCountryShift = 30;
-constexpr uint32_t kStateShift = 24;
-constexpr uint32_t kCityShift = 14;
-
 // The values of a query's single-byte flag.
 constexpr int32_t kByName = 0;
 constexpr int32_t kByInitials = 1;
 
 }  // namespace
-
-void StreetNameLzTrieV1Impl::ParseADKey(uint32_t nAdminKey, uint32_t& nCountry, uint32_t& nState,
-                                        uint32_t& nCity) const {
-  nCountry |= nAdminKey >> kCountryShift;
-  nState |= (nAdminKey & LowBitsMask(kCountryShift)) >> kStateShift;
-  nCity |= (nAdminKey & LowBitsMask(kStateShift)) >> kCityShift;
-}
 
 void StreetNameLzTrieV1Impl::Reset() {
   StreetNameEncoding::Reset();

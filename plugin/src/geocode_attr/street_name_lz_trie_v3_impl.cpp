@@ -1,6 +1,7 @@
 #include "plugin/geocode_attr/street_name_lz_trie_v3_impl.h"
 
 #include "engine/reader/vesk_reader.h"
+#include "plugin/base/load_trie.h"
 #include "utility/text/street_query.h"
 
 namespace {
@@ -25,13 +26,7 @@ FeatType StreetNameLzTrieV3Impl::TypeOf(const VeskReader& reader, FeatureId id, 
 
 void StreetNameLzTrieV3Impl::ReadDataForIndex(CommonDataReader& in) {
   m_names.Load(in);
-  const uint32_t nBytes = in.U32();
-  const FilePosition nPosition = in.Position();
-  BufferedResource image;
-  if (!in.Skip(nBytes) || !image.Load(*in.Stream(), nPosition, nBytes) ||
-      !m_allNames.Open(ResourcePiece(image))) {
-    in.Fail();
-  }
+  LoadTrie(in, in.U32(), m_allNames);
 }
 
 bool StreetNameLzTrieV3Impl::AddStreetKeys(Area area, std::string_view name,

@@ -1,5 +1,7 @@
 #include "plugin/geocode_attr/zip_code_v1_impl.h"
 
+#include "plugin/base/load_trie.h"
+
 VESK_RESULT_CODE ZipCodeV1Impl::Initialize() {
   m_codes.Close();
   return VESK_OK;
@@ -7,14 +9,7 @@ VESK_RESULT_CODE ZipCodeV1Impl::Initialize() {
 
 int ZipCodeV1Impl::Load(CommonDataReader& in) {
   m_codes.Close();
-  const uint32_t nSize = in.U32();
-  if (nSize == 0) return in.BytesRead();
-
-  BufferedResource image;
-  if (!image.Load(*in.Stream(), in.Position(), nSize) || !m_codes.Open(ResourcePiece(image))) {
-    return in.Fail();
-  }
-  in.Skip(nSize);
+  if (const uint32_t nBytes = in.U32(); nBytes > 0) LoadTrie(in, nBytes, m_codes);
   return in.BytesRead();
 }
 

@@ -4,11 +4,6 @@
 #include "plugin/pf_attr/brand_index.h"
 #include "plugin/pf_attr/brand_name_matching.h"
 
-int BrandNameV1Impl::Measure(RecordCursor& in) const {
-  in.TerminatedText();
-  return in.BitsRead();
-}
-
 int BrandNameV1Impl::KeysForAttribute(VeskReader* pReader, FeatureId id, uint32_t* pKeys) {
   const FiledTexts texts = OfficialBrandText(pReader, id);
   if (!texts) return -1;

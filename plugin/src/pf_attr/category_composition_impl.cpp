@@ -4,8 +4,7 @@
 #include "plugin/pf_attr/pf_attr_helper.h"
 
 int CategoryCompositionImpl::Load(CommonDataReader& in) {
-  m_vGroupTable = in.Section(in.U16());
-  if (!m_ids.Init(m_vGroupTable.data(), m_vGroupTable.size())) in.Fail();
+  m_ids.LoadUnlessEmpty(in, in.U16());
   return in.BytesRead();
 }
 
@@ -13,7 +12,7 @@ CategoryComposition::Ids CategoryCompositionImpl::Parse(BitCursor& in) const {
   CategoryComposition::Ids anIds{};
   uint32_t nPresent = in.Bits(anIds.size());
   for (int& nId : anIds) {
-    nId = nPresent & 1 ? m_ids.Read(in) : kNoCategory;
+    nId = nPresent & 1 ? m_ids->Read(in) : kNoCategory;
     nPresent >>= 1;
   }
   return anIds;

@@ -23,15 +23,13 @@ uint32_t MultiBrandNameV2Impl::NameCounter::Word() const {
 
 VESK_RESULT_CODE MultiBrandNameV2Impl::Initialize() {
   m_counters.Reset();
-  m_vCounterCodes = std::vector<BYTE>();
   return VESK_OK;
 }
 
 int MultiBrandNameV2Impl::Load(CommonDataReader& in) {
   const auto header = ReadHeadedBlock<IndexHeader>(in, m_vIndexBlock);
   if (!m_index.Bind(m_vIndexBlock, header.m_tables)) in.Fail();
-  m_vCounterCodes = in.SizedSection();
-  if (!m_counters.Init(m_vCounterCodes.data(), m_vCounterCodes.size())) in.Fail();
+  m_counters.Load(in, in.U32());
   LoadNameCodec(in);
   LoadLangTags(in);
   return in.BytesRead();
@@ -39,14 +37,9 @@ int MultiBrandNameV2Impl::Load(CommonDataReader& in) {
 
 void MultiBrandNameV2Impl::LoadNameCodec(CommonDataReader& in) {
   NameToolkit::CoderParam param;
-  const int nBytes = in.Ok() ? param.Load(in.Stream(), in.Position()) : -1;
-  const bool bBound = m_names.Init(param);
+  in.LoadBlock(param);
   // An empty codec needs no tables.
-  if (nBytes < 0 || (!bBound && HasNameCodes())) {
-    in.Fail();
-  } else {
-    in.Skip(nBytes);
-  }
+  if (!m_names.Init(param) && HasNameCodes()) in.Fail();
 }
 
 void MultiBrandNameV2Impl::LoadLangTags(CommonDataReader& in) {
@@ -58,7 +51,7 @@ void MultiBrandNameV2Impl::LoadLangTags(CommonDataReader& in) {
 }
 
 int MultiBrandNameV2Impl::Parse(BitCursor& in, BrandNameGroups* pGroups) const {
-  const NameCounter counter = m_counters.Read(in);
+  const NameCounter counter = m_counters->Read(in);
   const uint32_t nFirstTrade = counter.m_nOfficial + counter.m_nAlternate;
   const uint32_t nNames = nFirstTrade + counter.m_nTrade;
   if (pGroups) {

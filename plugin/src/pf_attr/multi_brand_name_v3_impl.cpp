@@ -1,6 +1,7 @@
 #include "plugin/pf_attr/multi_brand_name_v3_impl.h"
 
 #include "common/text/utf8_case.h"
+#include "plugin/base/load_trie.h"
 #include "plugin/base/value_text.h"
 #include "plugin/pf_attr/brand_index.h"
 #include "plugin/pf_attr/brand_name_matching.h"
@@ -23,13 +24,8 @@ VESK_RESULT_CODE MultiBrandNameV3Impl::Initialize() {
 }
 
 int MultiBrandNameV3Impl::Load(CommonDataReader& in) {
-  m_words.Close();
-  const uint32_t nBytes = in.U32();
-  const FilePosition nImagePosition = in.Position();
-  BufferedResource image;
-  const bool bOpen = in.Skip(nBytes) && image.Load(*in.Stream(), nImagePosition, nBytes) &&
-                     m_words.Open(ResourcePiece(image));
-  return bOpen ? in.BytesRead() : in.Fail();
+  LoadTrie(in, in.U32(), m_words);
+  return in.BytesRead();
 }
 
 int MultiBrandNameV3Impl::KeysForAttribute(VeskReader* pReader, FeatureId id, uint32_t* pKeys) {

@@ -76,14 +76,13 @@ uint32_t PoiRoadCounter::NamesBefore(Section eSection) const {
 }
 
 int MultiPoiAddressV1Impl::Load(CommonDataReader& in) {
-  m_vCounterCodes = in.SizedSection();
-  if (!m_counters.Init(m_vCounterCodes.data(), m_vCounterCodes.size())) in.Fail();
+  m_counters.Load(in, in.U32());
   return in.BytesRead();
 }
 
 uint32_t MultiPoiAddressV1Impl::GetRoadNumber(BitCursor& in, RoadCounter& counter) const {
   const uint32_t nStart = in.Position();
-  counter = m_counters.Read(in);
+  counter = m_counters->Read(in);
   return BitsSince(in, nStart);
 }
 

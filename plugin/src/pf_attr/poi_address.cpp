@@ -7,17 +7,12 @@
 void PoiAddressEncoding::ParseStreetAndArea(RecordCursor& in, StoredPoiAddress& stored) const {
   const uint32_t nKind = in.Bits(kKindBits);
   if (nKind == kCoded) {
-    stored.m_streetId = m_streetIds.Read(in, in.Feature());
+    stored.m_streetId = m_streetIds->Read(in, in.Feature());
     return;
   }
   if (nKind == kText) stored.m_streetName = SizedString(in);
   stored.m_nAreaIndex = VarUInt32::Read(in);
   if (stored.m_nAreaIndex == StoredPoiAddress::kNoAreaIndex) stored.m_adminText = SizedString(in);
-}
-
-void PoiAddressEncoding::LoadStreetIds(CommonDataReader& in, uint32_t nBytes) {
-  m_vStreetIdCodes = in.Section(nBytes);
-  if (!m_streetIds.Init(m_vStreetIdCodes.data(), m_vStreetIdCodes.size())) in.Fail();
 }
 
 int PoiAddressEncoding::Measure(RecordCursor& in) const {

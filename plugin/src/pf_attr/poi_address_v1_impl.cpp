@@ -11,7 +11,7 @@ StoredPoiAddress PoiAddressV1Impl::Parse(RecordCursor& in) const {
 
 int PoiAddressV1Impl::Load(CommonDataReader& in) {
   m_nAreaSetId = in.U16();
-  LoadStreetIds(in, in.U32());
+  m_streetIds.LoadUnlessEmpty(in, in.U32());
   return in.BytesRead();
 }
 

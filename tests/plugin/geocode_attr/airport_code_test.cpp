@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/stream/text_output_stream.h"
 #include "engine/query/result_set.h"
 #include "plugin/geocode_attr/airport_code_impl.h"
 #include "support/plugin/encoding_check.h"
@@ -15,6 +16,8 @@ TEST(AirportCode, IsAPlainText) {
   EXPECT_EQ(check.Decode(BitWriter().TerminatedText("")).GetName(), nullptr);
 
   AirportCodeStd& code = check.NewValue();
+  TextOutputStream text;
+  EXPECT_FALSE(code.ToKiv(&text));
   EXPECT_TRUE(code.FromKiv(ToBytes("JFKX").data(), 3));
   EXPECT_FALSE(FromKivText(code, ""));
   EXPECT_EQ(ToKivText(code), "JFK");

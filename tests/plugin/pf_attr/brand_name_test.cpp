@@ -49,6 +49,7 @@ TEST(BrandName, JoinsDictionaryWordsAndLiterals) {
   EXPECT_EQ(brand.GetRelevance("PIZZA PLACE:ENG!"), 100);
   EXPECT_EQ(brand.GetRelevance("PIZZA PLACE"), 93);
   EXPECT_EQ(brand.GetRelevance(nullptr), -1);
+  EXPECT_EQ(brand.ToVesk(nullptr), 0);
 
   check.Decode(Masked(kNoWords)).GetON(&pName);
   EXPECT_EQ(pName->m_strName, "");

@@ -94,6 +94,14 @@ TEST_F(PoiAddresses, DecodeAndCopyAtAnOddOffset) {
   EXPECT_EQ(checkV1.Copy(referring), referring.Data());
 }
 
+TEST_F(PoiAddresses, NeedNoTablesWhenEverythingIsWrittenOut) {
+  EncodingCheck<PoiAddressStdImpl> check(BitWriter().U16(0).U32(0).U32(0).Data());
+  const BitWriter place = Written("Oak Rd").Append(Area("USA!LIMA!OH"));
+  EXPECT_EQ(Describe(&check.Decode(Written("7").Append(place))), "7|Oak Rd|USA!LIMA!OH!");
+  EXPECT_TRUE(check.Rejects(Door(221).Append(place)));
+  EXPECT_TRUE(check.Rejects(Written("7").Append(Street(kElmStreet))));
+}
+
 TEST_F(PoiAddresses, RefuseAnAreaOfTheOtherKindOfAdminInfo) {
   AddressMap<PoiAddressStdImpl> map(StdData(kLanguageArea.SetId()));
   EXPECT_EQ(map.Decode(Door(221).Append(Street(kElmStreet))), nullptr);

@@ -9,7 +9,7 @@ class AdminAreaInfoParsed final : public AdminInfoText {
 };
 
 class AdminAreaInfoParsedImpl final
-    : public Encoding<AdminAreaInfoParsedImpl, AdminAreaInfoParsed, AdminInfoTextEncoding> {
+    : public Encoding<AdminAreaInfoParsedImpl, AdminAreaInfoParsed, PlainTextEncoding> {
  public:
   static constexpr EncodingId kId{"AdminInfo", 0x03010000};
 };

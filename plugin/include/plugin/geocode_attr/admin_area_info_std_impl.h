@@ -15,7 +15,7 @@ class AdminAreaInfoStd final : public AdminInfoText {
 };
 
 class AdminAreaInfoStdImpl final
-    : public Encoding<AdminAreaInfoStdImpl, AdminAreaInfoStd, AdminInfoTextEncoding> {
+    : public Encoding<AdminAreaInfoStdImpl, AdminAreaInfoStd, PlainTextEncoding> {
  public:
   static constexpr EncodingId kId{"AdminInfo", 0x03000000};
 };

@@ -2,7 +2,7 @@
 // a NUL: "USA!SAN JOSE!CA!;USA!CAMPBELL!CA!".
 #pragma once
 
-#include "plugin/base/encoding.h"
+#include "plugin/base/plain_text.h"
 #include "plugin/geocode_attr/admin_list.h"
 
 class AdminInfoText : public AdminList<AttrAdminAreaInfo> {
@@ -14,9 +14,4 @@ class AdminInfoText : public AdminList<AttrAdminAreaInfo> {
 
  private:
   int Decode(RecordCursor& in) override;
-};
-
-class AdminInfoTextEncoding : public ByteAligned {
- private:
-  int Measure(RecordCursor& in) const override;
 };

@@ -36,7 +36,7 @@ class AdminSectionImpl final : public Encoding<AdminSectionImpl, AdminSection, A
  private:
   int Load(CommonDataReader& in) override;
 
-  AdminKeyLayout Layout() const override { return {30, 24, 14}; }
+  AdminKeyLayout Layout() const override { return kAdminSectionKeys; }
   IdRange GetCityIdRange(std::string_view prefix) const override {
     return m_cities.GetIdRange(prefix);
   }

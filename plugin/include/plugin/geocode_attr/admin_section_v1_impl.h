@@ -27,7 +27,7 @@ class AdminSectionV1Impl final
  private:
   int Load(CommonDataReader& in) override;
 
-  AdminKeyLayout Layout() const override { return {27, 19, 0}; }
+  AdminKeyLayout Layout() const override { return kAdminSectionV1Keys; }
   IdRange GetCityIdRange(std::string_view prefix) const override {
     return m_cities.GetIdRange(prefix);
   }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/attr/attr_airport.h"
-#include "plugin/base/encoding.h"
+#include "plugin/base/plain_text.h"
 
 class AirportCodeStd final : public EncodedValue<AttrAirport> {
  public:
@@ -23,14 +23,11 @@ class AirportCodeStd final : public EncodedValue<AttrAirport> {
   std::string m_strCode;
 };
 
-class AirportCodeImpl final : public Encoding<AirportCodeImpl, AirportCodeStd, ByteAligned> {
+class AirportCodeImpl final : public Encoding<AirportCodeImpl, AirportCodeStd, PlainTextEncoding> {
  public:
   static constexpr EncodingId kId{"AirportCode", 0x03000000};
 
   // -1 for an airport without a code.
   int KeysForAttribute(VeskReader* pReader, FeatureId id, uint32_t* pKeys) override;
   int KeysForQuery(const char* szQuery, uint32_t* pKeys) override;
-
- private:
-  int Measure(RecordCursor& in) const override;
 };

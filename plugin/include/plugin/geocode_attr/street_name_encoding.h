@@ -18,6 +18,7 @@
 #include "plugin/base/encoding.h"
 #include "plugin/base/index_keys.h"
 #include "plugin/common_attr/token_name_decoder.h"
+#include "plugin/geocode_attr/admin_key_layout.h"
 #include "plugin/geocode_attr/street_name_tries.h"
 
 class StreetQuery;
@@ -45,8 +46,7 @@ class StreetNameEncoding : public EncodingBase {
   }
 
   // Sets the bits of an admin key's fields in the three outputs.
-  virtual void ParseADKey(uint32_t nAdminKey, uint32_t& nCountry, uint32_t& nState,
-                          uint32_t& nCity) const;
+  void ParseADKey(uint32_t nAdminKey, uint32_t& nCountry, uint32_t& nState, uint32_t& nCity) const;
   // Cuts the text at its first colon.
   static void TrimLangMark(std::string& strText);
 
@@ -64,7 +64,8 @@ class StreetNameEncoding : public EncodingBase {
 
   enum class Filing { kFiled, kNotInTrie, kNoAdminKey };
 
-  explicit StreetNameEncoding(uint32_t nGlobalKey) : m_names(nGlobalKey) {}
+  StreetNameEncoding(uint32_t nGlobalKey, AdminKeyLayout adminKeys)
+      : m_names(nGlobalKey), m_adminKeys(adminKeys) {}
 
   // The attribute keys of a street or an area are those of this type; `szUsualType` by default.
   virtual FeatType TypeOf(const VeskReader& reader, FeatureId id, const char* szUsualType) const;
@@ -95,6 +96,7 @@ class StreetNameEncoding : public EncodingBase {
 
   uint32_t KeyOf(const StreetNameTries& tries, const Area& area, uint32_t nEntry) const;
 
+  AdminKeyLayout m_adminKeys;
   TokenNameDecoder m_decoder;
 };
 

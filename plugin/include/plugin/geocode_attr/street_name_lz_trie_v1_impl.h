@@ -17,7 +17,7 @@ class StreetNameLzTrieV1Impl final
   static constexpr EncodingId kId{"SingleName", 0x03050000};
   static constexpr uint32_t kGlobalKey = 0xFFFFFFFF;
 
-  StreetNameLzTrieV1Impl() : Encoding(kGlobalKey) {}
+  StreetNameLzTrieV1Impl() : Encoding(kGlobalKey, kAdminSectionKeys) {}
 
   // The lookups of StreetNameTries among the initials.
   IdRange QueryPinyinEnrtyIndexRange(uint32_t& nAreaKey, std::string_view text) const {
@@ -30,9 +30,6 @@ class StreetNameLzTrieV1Impl final
     return m_initials.GetLongestPrefixText(nAreaKey, text);
   }
 
-  // The areas of these maps have the keys of AttrAdminAreaInfoIndex.
-  void ParseADKey(uint32_t nAdminKey, uint32_t& nCountry, uint32_t& nState,
-                  uint32_t& nCity) const override;
   void Reset() override;
 
  private:

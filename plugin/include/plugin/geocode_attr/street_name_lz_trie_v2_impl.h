@@ -15,7 +15,7 @@ class StreetNameLzTrieV2Impl final
   static constexpr EncodingId kId{"SingleName", 0x03070100};
   static constexpr uint32_t kGlobalKey = 0xFFFFFFFF;
 
-  StreetNameLzTrieV2Impl() : Encoding(kGlobalKey) {}
+  StreetNameLzTrieV2Impl() : Encoding(kGlobalKey, kMultiLangAdminKeys) {}
 
  private:
   bool AddStreetKeys(Area area, std::string_view name, IndexKeys& keys) const override;

@@ -18,7 +18,7 @@ class StreetNameLzTrieV3Impl final
   static constexpr EncodingId kId{"SingleName", 0x03080000};
   static constexpr uint32_t kGlobalKey = 0x7FFFFFFF;
 
-  StreetNameLzTrieV3Impl() : Encoding(kGlobalKey) {}
+  StreetNameLzTrieV3Impl() : Encoding(kGlobalKey, kMultiLangAdminKeys) {}
 
   VESK_RESULT_CODE Initialize() override;
   void Reset() override;

@@ -20,6 +20,7 @@ class BrandNameStd final : public SingleBrandName {
   BrandNameStd(VeskReader* pReader, const BrandNameImpl& plugin)
       : SingleBrandName(pReader), m_plugin(plugin) {}
 
+  int ToVesk(OutputStream*) const override { return 0; }
   int GetRelevance(const char* szPattern) const override;
 
  private:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/kiv/kiv_symbol.h"
-#include "plugin/base/encoding.h"
+#include "plugin/base/plain_text.h"
 #include "plugin/pf_attr/brand_pinyin_index.h"
 #include "plugin/pf_attr/single_brand_name.h"
 
@@ -19,7 +19,7 @@ class BrandNameV1 final : public SingleBrandName {
   int Decode(RecordCursor& in) override;
 };
 
-class BrandNameV1Impl final : public Encoding<BrandNameV1Impl, BrandNameV1, ByteAligned> {
+class BrandNameV1Impl final : public Encoding<BrandNameV1Impl, BrandNameV1, PlainTextEncoding> {
  public:
   static constexpr EncodingId kId{"BrandName", 0x03010200};
 
@@ -29,7 +29,6 @@ class BrandNameV1Impl final : public Encoding<BrandNameV1Impl, BrandNameV1, Byte
   int KeysForQuery(const char* szText, uint32_t* pKeys) override;
 
  private:
-  int Measure(RecordCursor& in) const override;
   int Load(CommonDataReader& in) override { return m_index.Load(in); }
 
   BrandPinyinIndex m_index;

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <utility>
-#include <vector>
 
 #include "common/attr/attr_category.h"
+#include "plugin/base/code_table.h"
 #include "plugin/pf_attr/category_encoding.h"
 #include "utility/codec/group_decoder.h"
 
@@ -55,6 +55,5 @@ class CategoryCompositionImpl final
   int Measure(RecordCursor& in) const override;
   int Load(CommonDataReader& in) override;
 
-  std::vector<BYTE> m_vGroupTable;
-  GroupDecoder m_ids;
+  CodeTable<GroupDecoder> m_ids;
 };

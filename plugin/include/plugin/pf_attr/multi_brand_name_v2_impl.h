@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/base/code_table.h"
 #include "plugin/pf_attr/brand_prefix_index.h"
 #include "plugin/pf_attr/multi_brand_name.h"
 #include "utility/codec/huffman_decoder.h"
@@ -65,8 +66,7 @@ class MultiBrandNameV2Impl final : public Encoding<MultiBrandNameV2Impl, MultiBr
 
   std::vector<BYTE> m_vIndexBlock;
   BrandPrefixIndex m_index{BrandPrefixIndex::Case::kUpper};
-  std::vector<BYTE> m_vCounterCodes;
-  HuffmanDecoder<NameCounter> m_counters;
+  CodeTable<HuffmanDecoder<NameCounter>> m_counters;
   NameToolkit::Decoder m_names;
   std::vector<std::string> m_vLangTags;  // sorted and distinct
   uint32_t m_nLangBits = 0;

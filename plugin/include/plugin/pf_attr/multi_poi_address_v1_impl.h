@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/attr/attr_multi_poi_address.h"
+#include "plugin/base/code_table.h"
 #include "plugin/base/encoding.h"
 #include "plugin/pf_attr/address_references.h"
 #include "utility/codec/huffman_decoder.h"
@@ -82,6 +83,5 @@ class MultiPoiAddressV1Impl final : public Encoding<MultiPoiAddressV1Impl, Multi
   int Measure(RecordCursor& in) const override;
   int Load(CommonDataReader& in) override;
 
-  std::vector<BYTE> m_vCounterCodes;
-  HuffmanDecoder<RoadCounter> m_counters;
+  CodeTable<HuffmanDecoder<RoadCounter>> m_counters;
 };

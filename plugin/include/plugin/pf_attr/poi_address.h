@@ -10,9 +10,9 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "common/attr/attr_poi_address.h"
+#include "plugin/base/code_table.h"
 #include "plugin/base/encoding.h"
 #include "plugin/pf_attr/address_references.h"
 #include "plugin/pf_attr/sized_string.h"
@@ -40,7 +40,7 @@ class PoiAddressEncoding : public EncodingBase {
   // Gives the bits of the street's id, or kUncodableBits.
   size_t GetFeatureID(const BYTE* pBuf, uint32_t nBitOffset, FeatureId poiId,
                       FeatureId& streetId) const {
-    return m_streetIds.FromBits(pBuf, nBitOffset, poiId, streetId);
+    return m_streetIds->FromBits(pBuf, nBitOffset, poiId, streetId);
   }
 
  protected:
@@ -49,15 +49,12 @@ class PoiAddressEncoding : public EncodingBase {
   static constexpr uint32_t kKindBits = 2;
 
   void ParseStreetAndArea(RecordCursor& in, StoredPoiAddress& stored) const;
-  void LoadStreetIds(CommonDataReader& in, uint32_t nBytes);
 
   uint16_t m_nAreaSetId = FeatureId::kInvalidSetId;
+  CodeTable<FeatIdDecoder> m_streetIds;
 
  private:
   int Measure(RecordCursor& in) const final;
-
-  std::vector<BYTE> m_vStreetIdCodes;
-  FeatIdDecoder m_streetIds;
 };
 
 class PoiAddress : public EncodedValue<AttrPoiAddress> {

@@ -22,12 +22,11 @@ class PoiAddressStdImpl final
 
   // Gives the bits of the number, or kUncodableBits.
   size_t GetDoorNumber(const BYTE* pBuf, uint32_t nBitOffset, int& nDoorNumber) const {
-    return m_doorNumbers.FromBits(pBuf, nBitOffset, nDoorNumber);
+    return m_doorNumbers->FromBits(pBuf, nBitOffset, nDoorNumber);
   }
 
  private:
   int Load(CommonDataReader& in) override;
 
-  std::vector<BYTE> m_vDoorNumberCodes;
-  GroupDecoder m_doorNumbers;
+  CodeTable<GroupDecoder> m_doorNumbers;
 };
