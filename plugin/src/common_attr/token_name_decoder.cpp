@@ -3,53 +3,45 @@
 #include <algorithm>
 #include <utility>
 
-#include "plugin/base/common_data_reader.h"
 #include "plugin/base/value_text.h"
 
 namespace {
 
 constexpr char kBlank = ' ';
 
-}  // namespace
-
-bool TokenNameDecoder::Load(Tables tables, CommonDataReader& in) {
-  Reset();
-  m_tables = std::move(tables);
-  ReadPool(in);
-  if (!in.Ok() ||
-      !m_characters.Init(m_tables.m_vCharacterCodes.data(), m_tables.m_vCharacterCodes.size()) ||
-      !m_wordNumbers.Init(m_tables.m_vWordCodes.data(), m_tables.m_vWordCodes.size())) {
-    Reset();
-    in.Fail();
-  }
-  return in.Ok();
+std::string ReadPool(CommonDataReader& in, const std::vector<uint32_t>& vWordOffsets) {
+  if (vWordOffsets.empty()) return {};
+  const std::vector<char> vBeforeLastWord = in.Array<char>(vWordOffsets.back());
+  std::string strPool(vBeforeLastWord.begin(), vBeforeLastWord.end());
+  strPool += in.TerminatedText();
+  if (*std::max_element(vWordOffsets.begin(), vWordOffsets.end()) > strPool.size()) in.Fail();
+  return strPool;
 }
 
-void TokenNameDecoder::ReadPool(CommonDataReader& in) {
-  const std::vector<uint32_t>& vOffsets = m_tables.m_vWordOffsets;
-  if (vOffsets.empty()) return;
-  const std::vector<char> vBeforeLastWord = in.Array<char>(vOffsets.back());
-  m_strPool.assign(vBeforeLastWord.begin(), vBeforeLastWord.end());
-  m_strPool += in.TerminatedText();
-  if (*std::max_element(vOffsets.begin(), vOffsets.end()) > m_strPool.size()) in.Fail();
+}  // namespace
+
+void TokenNameDecoder::LoadPool(CommonDataReader& in, std::vector<uint32_t> vWordOffsets) {
+  m_strPool = ReadPool(in, vWordOffsets);
+  m_vWordOffsets = std::move(vWordOffsets);
+  if (!in.Ok()) Reset();
 }
 
 void TokenNameDecoder::Reset() {
   m_characters.Reset();
   m_wordNumbers.Reset();
-  m_tables = {};
-  m_strPool = {};
+  m_vWordOffsets.clear();
+  m_strPool.clear();
 }
 
 const char* TokenNameDecoder::GetWord(BitCursor& in) const {
-  const uint16_t nWord = m_wordNumbers.Read(in);
-  if (nWord >= m_tables.m_vWordOffsets.size()) in.Fail();
-  return in.Ok() ? m_strPool.c_str() + m_tables.m_vWordOffsets[nWord] : nullptr;
+  const uint16_t nWord = m_wordNumbers->Read(in);
+  if (nWord >= m_vWordOffsets.size()) in.Fail();
+  return in.Ok() ? m_strPool.c_str() + m_vWordOffsets[nWord] : nullptr;
 }
 
 char TokenNameDecoder::GetChar(BitCursor& in) const {
   char c = '\0';
-  m_characters.ReadOrCatchAll(in, c);
+  m_characters->ReadOrCatchAll(in, c);
   return c;
 }
 

@@ -8,10 +8,8 @@ TokenNameEncoding::Directory TokenNameEncoding::ReadDirectory(CommonDataReader& 
 }
 
 void TokenNameEncoding::LoadTables(CommonDataReader& in, Directory directory) {
-  TokenNameDecoder::Tables tables;
-  tables.m_vWordOffsets = std::move(directory.m_vWordOffsets);
-  tables.m_vCharacterCodes = in.Section(directory.m_nCharacterBytes);
+  m_texts.LoadCharacterCodes(in, directory.m_nCharacterBytes);
   m_tags.Load(in, directory.m_nTagBytes);
-  tables.m_vWordCodes = in.Section(directory.m_nWordBytes);
-  m_texts.Load(std::move(tables), in);
+  m_texts.LoadWordCodes(in, directory.m_nWordBytes);
+  m_texts.LoadPool(in, std::move(directory.m_vWordOffsets));
 }

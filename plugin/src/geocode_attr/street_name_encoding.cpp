@@ -1,5 +1,7 @@
 #include "plugin/geocode_attr/street_name_encoding.h"
 
+#include <utility>
+
 #include "common/attr/attr_admin_area.h"
 #include "common/attr/attr_feature_id.h"
 #include "common/kiv/kiv_symbol.h"
@@ -28,8 +30,10 @@ void StreetNameEncoding::ReadDataForCompression(CommonDataReader& in) {
   const uint32_t nCharacterBytes = in.U32();
   const uint32_t nWordBytes = in.U32();
   if (nWords == 0) in.Fail();
-  m_decoder.Load({in.Array<uint32_t>(nWords), in.Section(nCharacterBytes), in.Section(nWordBytes)},
-                 in);
+  std::vector<uint32_t> vWordOffsets = in.Array<uint32_t>(nWords);
+  m_decoder.LoadCharacterCodes(in, nCharacterBytes);
+  m_decoder.LoadWordCodes(in, nWordBytes);
+  m_decoder.LoadPool(in, std::move(vWordOffsets));
 }
 
 void StreetNameEncoding::Reset() {

@@ -10,28 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include "plugin/base/code_table.h"
 #include "utility/codec/huffman_decoder.h"
-
-class CommonDataReader;
 
 class TokenNameDecoder {
  public:
   // A code may take no bits, so the end of the record alone does not limit a damaged name.
   static constexpr size_t kMaxNameBytes = 4096;
 
-  struct Tables {
-    std::vector<uint32_t> m_vWordOffsets;  // into the pool
-    std::vector<BYTE> m_vCharacterCodes;
-    std::vector<BYTE> m_vWordCodes;
-  };
-
-  TokenNameDecoder() = default;
-  TokenNameDecoder(const TokenNameDecoder&) = delete;
-  TokenNameDecoder& operator=(const TokenNameDecoder&) = delete;
-
-  // Takes the tables and reads the pool, at which `in` stands: NUL-terminated words, up to the end
-  // of the last one. Damage fails `in`.
-  bool Load(Tables tables, CommonDataReader& in);
+  // The three parts of the common data, in their stored order. The pool is NUL-terminated words, up
+  // to the end of the one at the last offset. Damage fails `in`.
+  void LoadCharacterCodes(CommonDataReader& in, uint32_t nBytes) { m_characters.Load(in, nBytes); }
+  void LoadWordCodes(CommonDataReader& in, uint32_t nBytes) { m_wordNumbers.Load(in, nBytes); }
+  void LoadPool(CommonDataReader& in, std::vector<uint32_t> vWordOffsets);
   void Reset();
 
   // Read replaces `strName` by the next name, which may be empty. Damage fails the cursor.
@@ -46,10 +37,9 @@ class TokenNameDecoder {
  private:
   template <class Append>
   bool Parse(BitCursor& in, Append append) const;
-  void ReadPool(CommonDataReader& in);
 
-  Tables m_tables;
+  CodeTable<HuffmanDecoder<char>> m_characters;
+  CodeTable<HuffmanDecoder<uint16_t>> m_wordNumbers;
+  std::vector<uint32_t> m_vWordOffsets;  // each within the pool
   std::string m_strPool;
-  HuffmanDecoder<char> m_characters;
-  HuffmanDecoder<uint16_t> m_wordNumbers;
 };
