@@ -32,7 +32,7 @@ AttrValueCache::Scratch* AttrValueCache::GetIdleScratch(uint16_t nSetId, int nLo
 
   std::unique_ptr<Scratch>* const ppFirst = &item.m_vValues[nLocal];
   std::unique_ptr<Scratch>* ppScratch = ppFirst;
-  while (*ppScratch && (*ppScratch)->m_bDecoding) ppScratch = &(*ppScratch)->m_pNested;
+  while (*ppScratch && (*ppScratch)->m_bBusy) ppScratch = &(*ppScratch)->m_pNested;
   if (!*ppScratch) {
     *ppScratch = std::make_unique<Scratch>(*pPlugin, m_pReader, ppScratch != ppFirst);
   }

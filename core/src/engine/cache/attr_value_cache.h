@@ -20,7 +20,7 @@ class AttrValueCache {
     OwnedValue m_value;
     const bool m_bNested;
     // A decoder may read the same attribute of another feature, which must not overwrite it.
-    bool m_bDecoding = false;
+    bool m_bBusy = false;
     std::unique_ptr<Scratch> m_pNested;
   };
 
@@ -34,7 +34,7 @@ class AttrValueCache {
 
   // Null for a set that is not open and for a local index that it does not have.
   AttrValue* GetAttrValue(uint16_t nSetId, int nLocal);
-  // The attribute's first scratch value that is not being decoded into.
+  // The attribute's first scratch value that is not busy.
   Scratch* GetIdleScratch(uint16_t nSetId, int nLocal);
 
  private:

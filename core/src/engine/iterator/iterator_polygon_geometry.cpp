@@ -38,8 +38,9 @@ BinPolygonComplete ReadWhole(const AttrPolygon* pValue) {
 // Empty when there is no such ring or it cannot be read.
 BinRing ReadRing(const AttrPolygon& value, uint32_t nRing) {
   BinRing ring;
-  if (nRing < value.GetNumberOfRings())
+  if (nRing < value.GetNumberOfRings()) {
     ring.m_nCount = value.GetPointsInRing(nRing, &ring.m_pPoints);
+  }
   return ring.m_pPoints ? ring : BinRing();
 }
 

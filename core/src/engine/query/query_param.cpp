@@ -1,23 +1,11 @@
 #include "engine/query/query_param.h"
 
-#include <algorithm>
-#include <string_view>
-
+#include "engine/file/tag_list.h"
 #include "engine/reader/vesk_reader_impl.h"
 
 namespace {
 
 constexpr BinRectangle kWorld(-BinPoint::kMaxX, -BinPoint::kMaxY, BinPoint::kMaxX, BinPoint::kMaxY);
-
-std::vector<std::string> SplitTags(std::string_view list) {
-  std::vector<std::string> vTags;
-  while (!list.empty()) {
-    const std::string_view tag = list.substr(0, list.find(','));
-    if (!tag.empty()) vTags.emplace_back(tag);
-    list.remove_prefix(std::min(tag.size() + 1, list.size()));
-  }
-  return vTags;
-}
 
 }  // namespace
 
@@ -58,7 +46,7 @@ VESK_RESULT_CODE QueryParam::SetCommon(VeskReaderImpl& reader, QueryKind eKind,
   m_eKind = eKind;
   m_bScanAll = eKind == QueryKind::kAll;
   m_type = type;
-  m_vTags = SplitTags(filter.m_szTags ? filter.m_szTags : "");
+  m_vTags = SplitTags(filter.m_szTags);
   return SetAttrSearchParam(reader, filter.m_szAttrName, filter.m_szPattern);
 }
 

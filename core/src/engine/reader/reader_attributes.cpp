@@ -120,20 +120,19 @@ bool VeskReaderImpl::Decode(FeatureId id, int nLocal, AttrValue& value) {
                         record->m_anBitOffsets[nLocal]) >= 0;
 }
 
-// Decodes into a value of the reader's: that of the object cache, if allowed and there is one.
-OwnedValue* VeskReaderImpl::ReadValue(FeatureId id, int nLocal, bool bUseObjectCache) {
+// Decodes into a value of the reader's: that of the object cache, if there is one.
+OwnedValue* VeskReaderImpl::ReadValue(FeatureId id, int nLocal) {
   AttrValueCache::Scratch* pScratch = m_pCaches->m_values.GetIdleScratch(id.SetId(), nLocal);
   if (!pScratch) return nullptr;
   // A read from within the same attribute could evict the item that is being decoded.
-  AttrObjectItem* pItem = bUseObjectCache && !pScratch->m_bNested
-                              ? m_pCaches->m_objects.GetAttrObject(id, nLocal)
-                              : nullptr;
+  AttrObjectItem* pItem =
+      pScratch->m_bNested ? nullptr : m_pCaches->m_objects.GetAttrObject(id, nLocal);
   if (pItem && pItem->IsValid()) return pItem->GetOwnedValue();
 
   OwnedValue* pValue = pItem ? pItem->GetOwnedValue() : &pScratch->m_value;
-  pScratch->m_bDecoding = true;
+  pScratch->m_bBusy = true;
   const bool bDecoded = pValue && Decode(id, nLocal, *pValue->Get());
-  pScratch->m_bDecoding = false;
+  pScratch->m_bBusy = false;
   if (pItem) {
     pItem->SetStatus(true);
     pItem->SetNullAttr(!bDecoded);
@@ -154,12 +153,12 @@ bool VeskReaderImpl::IsAttrExist(FeatureId id, int nKey) {
 }
 
 AttrValue* VeskReaderImpl::GetFeatureAttribute(FeatureId id, int nKey) {
-  const OwnedValue* pValue = ReadValue(id, GetLocalIndex(id, nKey), true);
+  const OwnedValue* pValue = ReadValue(id, GetLocalIndex(id, nKey));
   return pValue ? pValue->Get() : nullptr;
 }
 
 void* VeskReaderImpl::GetAttributeAs(FeatureId id, int nKey, InterfaceCast cast) {
-  OwnedValue* pValue = ReadValue(id, GetLocalIndex(id, nKey), true);
+  OwnedValue* pValue = ReadValue(id, GetLocalIndex(id, nKey));
   return pValue ? pValue->As(cast) : nullptr;
 }
 
@@ -181,16 +180,25 @@ bool VeskReaderImpl::GetFeatureAttributes(FeatureId id, const int* pKeys, uint32
     const int nLocal = record->m_pSet->GetLocalIndex(pKeys[nPosition]);
     if (record->m_mask.Has(nLocal)) aPresent[nPresent++] = {nPosition, nLocal};
   }
-  // All measuring comes first, as it may use the values that are about to be handed out.
-  for (size_t i = 0; i < nPresent; ++i) {
-    if (!Measure(*record, aPresent[i].m_nLocal)) return false;
+
+  // Each value stays busy to the end, because a later decoder may read the same attribute of
+  // another feature.
+  std::array<AttrValueCache::Scratch*, kMaxAttributes> apByLocal{};
+  bool bDecoded = true;
+  for (size_t i = 0; bDecoded && i < nPresent; ++i) {
+    const auto [nPosition, nLocal] = aPresent[i];
+    AttrValueCache::Scratch*& pScratch = apByLocal[nLocal];
+    if (!pScratch) {
+      pScratch = m_pCaches->m_values.GetIdleScratch(id.SetId(), nLocal);
+      if (pScratch) pScratch->m_bBusy = true;
+      bDecoded = pScratch && Decode(id, nLocal, *pScratch->m_value.Get());
+    }
+    if (bDecoded) ppValues[nPosition] = pScratch->m_value.Get();
   }
-  for (size_t i = 0; i < nPresent; ++i) {
-    const OwnedValue* pValue = ReadValue(id, aPresent[i].m_nLocal, false);
-    if (!pValue) return false;
-    ppValues[aPresent[i].m_nPosition] = pValue->Get();
+  for (AttrValueCache::Scratch* pScratch : apByLocal) {
+    if (pScratch) pScratch->m_bBusy = false;
   }
-  return true;
+  return bDecoded;
 }
 
 AttrPosition VeskReaderImpl::GetAttrPosition(FeatureId id, int nKey) {

@@ -1,11 +1,10 @@
 // Setting a reader up, and taking the files of its dataset into use.
 #include "engine/reader/vesk_reader_impl.h"
 
-#include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "common/stream/io_handle.h"
+#include "engine/file/tag_list.h"
 #include "engine/iterator/iterator_manager.h"
 #include "engine/reader/reader_caches.h"
 #include "engine/reader/vesk_dataset.h"
@@ -157,11 +156,9 @@ VESK_RESULT_CODE VeskReaderImpl::OpenFileByTags(const char* szTags) {
     if (Failed(nResult)) return nResult;
     for (uint16_t i = 0; i < m_pFiles->GetFileNumber(); ++i) bChanged |= MarkFileInUse(i);
   }
-  for (std::string_view rest = szTags ? szTags : ""; !rest.empty();) {
-    const std::string_view tag = rest.substr(0, rest.find(','));
-    rest.remove_prefix(std::min(tag.size() + 1, rest.size()));
-    const VeskFileManager::Members* pMembers = m_pFiles->GetFileIdByTag(tag);
-    if (tag.empty() || !pMembers) continue;
+  for (const std::string& strTag : SplitTags(szTags)) {
+    const VeskFileManager::Members* pMembers = m_pFiles->GetFileIdByTag(strTag);
+    if (!pMembers) continue;
     for (const VeskTagFileInfo* pMember : *pMembers) {
       m_pDataset->Impl().OpenFileByFileID(pMember->m_nFileId);
       bChanged |= MarkFileInUse(pMember->m_nFileId);

@@ -185,7 +185,7 @@ class VeskReaderImpl {
   StoredRecord* LoadRecord(FeatureId id);
   bool Measure(StoredRecord& record, int nLocal);
   bool Decode(FeatureId id, int nLocal, AttrValue& value);
-  OwnedValue* ReadValue(FeatureId id, int nLocal, bool bUseObjectCache);
+  OwnedValue* ReadValue(FeatureId id, int nLocal);
 
   VeskReader* m_pOwner;
   std::unique_ptr<VeskDataset> m_pPrivateDataset;

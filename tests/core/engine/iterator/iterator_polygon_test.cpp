@@ -24,6 +24,10 @@ class IteratorPolygonTest : public testing::Test {
  protected:
   VeskReader& Open(const std::vector<Area>& vAreas) {
     MapWriter map;
+    // This set fixes the keys of the attributes, which thus differ from their places in the next.
+    SetWriter& first = map.AddSet({"Area", kGeometryPolygon});
+    first.AddAttribute(AreaPieceAttribute());
+    first.AddAttribute(AreaAttribute());
     m_vIds = AddAreas(map, {"Area"}, vAreas);
     RegisterShapeEncodings(m_data);
     EXPECT_EQ(m_data.Open(map), VESK_OK);

@@ -106,6 +106,17 @@ TEST_F(ReaderAttributes, AreReadSeveralAtOnceInAnyOrder) {
   EXPECT_FALSE(reader.GetFeatureAttributes({2, 0}, vKeys.data(), 1, apValues));
 }
 
+TEST_F(ReaderAttributes, ReadAtOnceOutlastTheOtherFeaturesThatTheirDecodersRead) {
+  m_set.Put(0, kA, EncodeNumber(500));
+  m_set.Put(1, kA, EncodeNumber(7));
+  m_set.Put(1, kB, EncodeNumber(1, Id(0)));
+  const int anKeys[] = {kKeyA, kKeyB};
+  AttrValue* apValues[2];
+  ASSERT_TRUE(Open().GetFeatureAttributes(Id(1), anKeys, 2, apValues));
+  EXPECT_EQ(ValueOf(apValues[0]), 7u);
+  EXPECT_EQ(ValueOf(apValues[1]), 501u);
+}
+
 TEST_F(ReaderAttributes, AreLostBehindOneThatCannotBeMeasured) {
   m_set.Put(0, kA, EncodeNumber(1));
   m_set.Put(0, kB, EncodeBadNumber());
