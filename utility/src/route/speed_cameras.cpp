@@ -9,7 +9,7 @@ namespace {
 int32_t ToUnits(double dDegrees) { return TruncateToInt32(dDegrees * BinPoint::kUnitsPerDegree); }
 
 int32_t IfKnown(uint16_t nStored) {
-  return nStored == UINT16_MAX ? SpeedCamera::kUnknown : nStored;
+  return nStored == AttrCameraInfoComp::kUnknown ? SpeedCamera::kUnknown : nStored;
 }
 
 // A copy, since reading the cameras may refill the value.
