@@ -6,8 +6,9 @@
 
 namespace {
 
-// A pair may take no bits, so the size of the record does not bound their number. This does, for
-// all records of a value together.
+// Records and pairs may take one bit or none, so the size of a value does not bound the memory that
+// they need. These do; the pairs are counted over all records of a value.
+constexpr uint32_t kMaxRecords = BitCursor::kMaxEmptyElements;
 constexpr uint32_t kMaxPairs = BitCursor::kMaxEmptyElements;
 constexpr uint32_t kNoLane = 0;
 
@@ -29,10 +30,9 @@ int LaneConnectivityV1Impl::Load(CommonDataReader& in) {
 
 int LaneConnectivityV1Impl::Parse(BitCursor& in, std::vector<LCInfo>* pRecords) const {
   const uint32_t nCount = m_layout.m_nRecordCountBase + in.Bits(m_layout.m_nRecordCountBits);
-  const uint32_t nMinRecordBits =
-      m_layout.m_nIdBits + m_layout.m_nCodeBits + m_layout.m_nEndBits + m_layout.m_nPairCountBits;
+  if (nCount > kMaxRecords) return in.Fail();
   uint32_t nPairsAllowed = kMaxPairs;
-  ReadList(in, in.Fit(nCount, nMinRecordBits), pRecords,
+  ReadList(in, nCount, pRecords,
            [&](BitCursor& record, LCInfo* pRecord) { ReadRecord(record, pRecord, nPairsAllowed); });
   return in.BitsRead();
 }

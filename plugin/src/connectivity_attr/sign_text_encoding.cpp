@@ -8,20 +8,14 @@ int SignTextEncoding::LoadTables(CommonDataReader& in, const TableSizes& sizes) 
   m_languages.Reset();
   m_names.m_indexes.Reset();
   m_numbers.m_indexes.Reset();
+  if (sizes.IsEmpty()) return in.BytesRead();
 
-  const int nStart = in.BytesRead();
   m_names.m_vCells = in.Array<char>(uint64_t{sizes.m_nNameCells} * kNameCellBytes);
   m_numbers.m_vCells = in.Array<char>(uint64_t{sizes.m_nNumberCells} * kNumberCellBytes);
-  m_vLanguageCodes = in.Section(sizes.m_nLanguageCodeBytes);
-  m_names.m_vCodes = in.Section(sizes.m_nNameCodeBytes);
-  m_numbers.m_vCodes = in.Section(sizes.m_nNumberCodeBytes);
-  if (!in.Ok() || in.BytesRead() == nStart) return in.BytesRead();
-
-  const bool bBound =
-      m_languages.Init(m_vLanguageCodes.data(), m_vLanguageCodes.size()) &&
-      m_names.m_indexes.Init(m_names.m_vCodes.data(), m_names.m_vCodes.size()) &&
-      m_numbers.m_indexes.Init(m_numbers.m_vCodes.data(), m_numbers.m_vCodes.size());
-  return bBound ? in.BytesRead() : in.Fail();
+  m_languages.Load(in, sizes.m_nLanguageCodeBytes);
+  m_names.m_indexes.Load(in, sizes.m_nNameCodeBytes);
+  m_numbers.m_indexes.Load(in, sizes.m_nNumberCodeBytes);
+  return in.BytesRead();
 }
 
 uint32_t SignTextEncoding::ReadEnd(BitCursor& in) {
@@ -59,14 +53,14 @@ void SignTextEncoding::ReadNumber(BitCursor& in, std::string& strText,
 
 void SignTextEncoding::ReadLanguage(BitCursor& in, std::string& strText) const {
   LangTag stored;
-  if (m_languages.Read(in, stored)) strText += LangTag(stored.GetTag()).GetTag();
+  if (m_languages->Read(in, stored)) strText += LangTag(stored.GetTag()).GetTag();
 }
 
 void SignTextEncoding::CellTable::ReadText(BitCursor& in, std::string& strText) const {
   const size_t nCells = m_vCells.size() / m_nCellBytes;
   while (true) {
     const uint32_t nBefore = in.Position();
-    const auto nCell = static_cast<uint32_t>(m_indexes.Read(in));
+    const auto nCell = static_cast<uint32_t>(m_indexes->Read(in));
     if (!in.Ok() || nCell >= nCells) break;
     const char* pCell = &m_vCells[size_t{nCell} * m_nCellBytes];
     if (*pCell == '\0') return;

@@ -31,8 +31,9 @@ void AppendEntry(const char* szKey, const std::string& strEntry, std::string& st
 
 bool SRMaskItem::operator<(SRMaskItem other) const {
   for (const auto& list : kLists) {
-    if (Get(list.m_eField) != other.Get(list.m_eField))
+    if (Get(list.m_eField) != other.Get(list.m_eField)) {
       return Get(list.m_eField) < other.Get(list.m_eField);
+    }
   }
   return Get(kSpare) < other.Get(kSpare);
 }

@@ -21,8 +21,9 @@ bool DownLinks::FromKiv(const BYTE* pText, uint32_t nLength) {
   KivDownLinks parsed;
   if (!ParseKivText(pText, nLength, parsed)) return false;
   m_vRecords.clear();
-  for (uint32_t i = 0; i < parsed.GetItemCount(); ++i)
+  for (uint32_t i = 0; i < parsed.GetItemCount(); ++i) {
     m_vRecords.push_back(parsed.GetItem(i)->ToEdgeId());
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "common/attr/attr_feature_id.h"
 #include "common/attr/attr_single_name.h"
 #include "common/kiv/kiv_symbol.h"
+#include "plugin/base/hand_out.h"
 #include "plugin/base/value_text.h"
 
 namespace {
@@ -37,12 +38,10 @@ int RoadStreets::Decode(const StreetAddressEncoding& encoding, RecordCursor& in)
 
 int RoadStreets::GetStreets(StreetAddressRecord::NameKind eKind,
                             const StreetAddressEx** ppStreets) {
-  *ppStreets = nullptr;
   const auto& anCounts = m_record.m_anCounts;
-  if (anCounts[eKind] == 0) return 0;
-  if (!m_bNamed) NameStreets();
-  *ppStreets = &m_record.m_vStreets[std::accumulate(anCounts.begin(), anCounts.begin() + eKind, 0)];
-  return anCounts[eKind];
+  if (anCounts[eKind] > 0 && !m_bNamed) NameStreets();
+  const int nFirst = std::accumulate(anCounts.begin(), anCounts.begin() + eKind, 0);
+  return HandOut(m_record.m_vStreets.data() + nFirst, anCounts[eKind], ppStreets);
 }
 
 StreetSide RoadStreets::SideOf(FeatureId streetId) const {

@@ -1,7 +1,5 @@
 #include "plugin/rf_attr/street_address_encoding.h"
 
-#include <utility>
-
 #include "utility/codec/var_int.h"
 
 namespace {
@@ -27,8 +25,8 @@ static_assert(sizeof(CommonHeader) == 24);
 
 using NumberText = std::array<char, HouseNumberRange::kMaxLength + 1>;
 
-SideIds ReadSideIds(RecordCursor& in, const FeatIdDecoder& decoder, uint32_t nKind) {
-  const FeatureId first = decoder.Read(in, in.Feature());
+SideIds ReadSideIds(RecordCursor& in, const CodeTable<FeatIdDecoder>& ids, uint32_t nKind) {
+  const FeatureId first = ids->Read(in, in.Feature());
   switch (nKind) {
     case kSameOnBothSides:
       return {first, first};
@@ -37,7 +35,7 @@ SideIds ReadSideIds(RecordCursor& in, const FeatIdDecoder& decoder, uint32_t nKi
     case kRightOnly:
       return {FeatureId(), first};
     default:
-      return {first, decoder.Read(in, in.Feature())};
+      return {first, ids->Read(in, in.Feature())};
   }
 }
 
@@ -65,8 +63,8 @@ HouseNumberRange ReadTextRange(BitCursor& in, VESK_HOUSE_NUMBER_SCHEME eScheme) 
 }
 
 // Offsets may be negative, and the sums wrap.
-uint32_t ReadOffsetFrom(uint32_t nBase, BitCursor& in, const GroupDecoder& offsets) {
-  return nBase + static_cast<uint32_t>(offsets.Read(in));
+uint32_t ReadOffsetFrom(uint32_t nBase, BitCursor& in, const CodeTable<GroupDecoder>& offsets) {
+  return nBase + static_cast<uint32_t>(offsets->Read(in));
 }
 
 }  // namespace
@@ -87,29 +85,15 @@ StreetAddressEx& StreetAddressRecord::AddStreet(SideIds ids) {
 }
 
 int StreetAddressEncoding::Load(CommonDataReader& in) {
-  m_tables = {};
   const auto header = in.Value<CommonHeader>();
-  m_tables.m_nStretchCountBits = header.m_nStretchCountBits;
-  m_tables.m_vBytes =
-      in.Section(uint64_t{header.m_nCountBytes} + header.m_nRangeLengthBytes +
-                 header.m_nRightOffsetBytes + header.m_nStreetIdBytes + header.m_nAdminIdBytes);
-  if (!in.Ok() || header.m_nCountBytes == 0 || header.m_nStretchCountBits > kMaxFieldBits) {
-    return in.Fail();
-  }
-
-  const BYTE* pNext = m_tables.m_vBytes.data();
-  const auto bind = [&](auto& decoder, uint32_t nBytes) {
-    return nBytes == 0 || decoder.Init(std::exchange(pNext, pNext + nBytes), nBytes);
-  };
-  if (bind(m_tables.m_counts, header.m_nCountBytes) &&
-      bind(m_tables.m_rangeLengths, header.m_nRangeLengthBytes) &&
-      bind(m_tables.m_rightOffsets, header.m_nRightOffsetBytes) &&
-      bind(m_tables.m_streetIds, header.m_nStreetIdBytes) &&
-      bind(m_tables.m_adminIds, header.m_nAdminIdBytes)) {
-    return in.BytesRead();
-  }
-  m_tables = {};
-  return in.Fail();
+  if (header.m_nStretchCountBits > kMaxFieldBits) in.Fail();
+  m_nStretchCountBits = header.m_nStretchCountBits;
+  m_counts.Load(in, header.m_nCountBytes);
+  m_rangeLengths.LoadUnlessEmpty(in, header.m_nRangeLengthBytes);
+  m_rightOffsets.LoadUnlessEmpty(in, header.m_nRightOffsetBytes);
+  m_streetIds.LoadUnlessEmpty(in, header.m_nStreetIdBytes);
+  m_adminIds.LoadUnlessEmpty(in, header.m_nAdminIdBytes);
+  return in.BytesRead();
 }
 
 int StreetAddressEncoding::Parse(RecordCursor& in, StreetAddressRecord* pRecord) const {
@@ -117,13 +101,13 @@ int StreetAddressEncoding::Parse(RecordCursor& in, StreetAddressRecord* pRecord)
   const uint32_t nSideKind = in.Bits(kSideKindBits);
   if (pRecord) pRecord->m_bHasStreets = bHasStreets;
   if (!bHasStreets) {
-    const SideIds areaIds = ReadSideIds(in, m_tables.m_adminIds, nSideKind);
+    const SideIds areaIds = ReadSideIds(in, m_adminIds, nSideKind);
     if (pRecord) pRecord->m_areaIds = areaIds;
     return in.BitsRead();
   }
 
   for (uint32_t nLeft = ReadStreetCounts(in, pRecord); nLeft > 0 && in.Ok(); --nLeft) {
-    const SideIds streetIds = ReadSideIds(in, m_tables.m_streetIds, nSideKind);
+    const SideIds streetIds = ReadSideIds(in, m_streetIds, nSideKind);
     ReadStretches(in, pRecord ? &pRecord->AddStreet(streetIds) : nullptr);
   }
   return in.BitsRead();
@@ -134,7 +118,7 @@ uint32_t StreetAddressEncoding::ReadStreetCounts(BitCursor& in,
                                                  StreetAddressRecord* pRecord) const {
   uint32_t nStreets = 0;
   for (size_t nKind = 0; nKind < StreetAddressRecord::kNameKinds; ++nKind) {
-    const auto nCount = static_cast<uint8_t>(m_tables.m_counts.Read(in));
+    const auto nCount = static_cast<uint8_t>(m_counts->Read(in));
     if (pRecord) pRecord->m_anCounts[nKind] = nCount;
     nStreets += nCount;
   }
@@ -143,8 +127,8 @@ uint32_t StreetAddressEncoding::ReadStreetCounts(BitCursor& in,
 }
 
 void StreetAddressEncoding::ReadStretches(BitCursor& in, StreetAddressEx* pStreet) const {
-  for (uint32_t nLeft = in.Count(m_tables.m_nStretchCountBits, kMinStretchBits);
-       nLeft > 0 && in.Ok(); --nLeft) {
+  for (uint32_t nLeft = in.Count(m_nStretchCountBits, kMinStretchBits); nLeft > 0 && in.Ok();
+       --nLeft) {
     const uint32_t nFormat = in.Bits(kFormatBits);
     const Schemes schemes = StoresSchemes() ? Schemes{ReadScheme(in), ReadScheme(in)} : Schemes{};
     if (nFormat == kTextNumbers) {
@@ -166,10 +150,10 @@ void StreetAddressEncoding::ReadTextRanges(BitCursor& in, Schemes schemes,
 void StreetAddressEncoding::ReadNumericRanges(BitCursor& in, uint32_t nFormat, Schemes schemes,
                                               StreetAddressEx* pStreet) const {
   const uint32_t nFrom = VarUInt32::Read(in);
-  const uint32_t nTo = ReadOffsetFrom(nFrom, in, m_tables.m_rangeLengths);
+  const uint32_t nTo = ReadOffsetFrom(nFrom, in, m_rangeLengths);
   const bool bBoth = nFormat == kBothNumbers;
-  const uint32_t nRightFrom = bBoth ? ReadOffsetFrom(nFrom, in, m_tables.m_rightOffsets) : nFrom;
-  const uint32_t nRightTo = bBoth ? ReadOffsetFrom(nTo, in, m_tables.m_rightOffsets) : nTo;
+  const uint32_t nRightFrom = bBoth ? ReadOffsetFrom(nFrom, in, m_rightOffsets) : nFrom;
+  const uint32_t nRightTo = bBoth ? ReadOffsetFrom(nTo, in, m_rightOffsets) : nTo;
   if (!pStreet) return;
 
   HouseNumberInfo info;
@@ -181,7 +165,7 @@ void StreetAddressEncoding::ReadNumericRanges(BitCursor& in, uint32_t nFormat, S
 size_t StreetAddressEncoding::GetAddressNumber(const BYTE* pBuf, uint32_t nBitOffset,
                                                uint8_t& nCount) const {
   int nValue = 0;
-  const size_t nBits = m_tables.m_counts.FromBits(pBuf, nBitOffset, nValue);
+  const size_t nBits = m_counts->FromBits(pBuf, nBitOffset, nValue);
   nCount = static_cast<uint8_t>(nValue);
   return nBits;
 }
@@ -189,14 +173,12 @@ size_t StreetAddressEncoding::GetAddressNumber(const BYTE* pBuf, uint32_t nBitOf
 size_t StreetAddressEncoding::GetRangeValue(const BYTE* pBuf, uint32_t nBitOffset, int& nValue,
                                             bool bRight) const {
   nValue = 0;
-  const GroupDecoder& decoder = bRight ? m_tables.m_rightOffsets : m_tables.m_rangeLengths;
-  return decoder.FromBits(pBuf, nBitOffset, nValue);
+  return (bRight ? m_rightOffsets : m_rangeLengths)->FromBits(pBuf, nBitOffset, nValue);
 }
 
 size_t StreetAddressEncoding::GetFeatureID(const BYTE* pBuf, uint32_t nBitOffset,
                                            FeatureId reference, FeatureId& id,
                                            IDCoderType eCoder) const {
-  const FeatIdDecoder& decoder =
-      eCoder == kAdminIdCoder ? m_tables.m_adminIds : m_tables.m_streetIds;
-  return decoder.FromBits(pBuf, nBitOffset, reference, id);
+  const auto& ids = eCoder == kAdminIdCoder ? m_adminIds : m_streetIds;
+  return ids->FromBits(pBuf, nBitOffset, reference, id);
 }

@@ -45,8 +45,9 @@ bool AttrTmcIdTFStd::ParseTMCID(std::string_view text) {
   if (text.size() != TmcId::kLength) return Refuse("Incorrect TMC ID length: ", text);
   const std::optional<TmcLocation> location = TmcLocation::Parse(text, kDirections);
   const uint32_t nCountry = static_cast<uint8_t>(text[0]);
-  if (!location || nCountry > LowBitsMask(kCountryBits))
+  if (!location || nCountry > LowBitsMask(kCountryBits)) {
     return Refuse("Incorrect TMC ID sequence: ", text);
+  }
   m_nId = kParsedFlag | nCountry << kCountryShift | location->m_nTable << kTableShift |
           location->m_nDirection << kDirectionShift | location->m_nCode;
   return true;

@@ -28,8 +28,9 @@ constexpr Field kD = {13, 3, 999};
 
 bool BinTTL::FromString(const TTL& text) {
   const std::string_view digits(text.m_szText, TTL::kLength);
-  if (digits.find_first_not_of("0123456789") != std::string_view::npos || kA.Read(digits) == 0)
+  if (digits.find_first_not_of("0123456789") != std::string_view::npos || kA.Read(digits) == 0) {
     return false;
+  }
   for (const Field& field : {kA, kB, kC, kD}) {
     if (field.Read(digits) > field.m_nMax) return false;
   }

@@ -54,6 +54,8 @@ TEST(LaneConnectivityV1, RejectsAbsurdCountsAndWidths) {
                               Layout({60000, 60000}, {}), Layout({1, 1}, {0, 0, 0, 0, 0, 33})}) {
     EXPECT_TRUE(EncodingCheck<LaneConnectivityV1Impl>(layout).Rejects(BitWriter().U64(0).U64(0)));
   }
+  EncodingCheck<LaneConnectivityV1Impl> oneBitRecords(Layout({80000}, {0, 0, 1}));
+  EXPECT_TRUE(oneBitRecords.Rejects(BitWriter().Append(Bytes(10000))));
 }
 
 }  // namespace

@@ -120,10 +120,12 @@ TEST(EdgeId, IsAnAlignedTextThatMayNotBeEmpty) {
   EXPECT_EQ(ToKivText(value), "700\t12");
   EXPECT_EQ(check.Copy(record), record.Data());
 
-  EXPECT_TRUE(FromKivText(value, {"ab\0c", 4}));
+  EXPECT_TRUE(FromKivText(value, "ab"));
   EXPECT_FALSE(FromKivText(value, ""));
   EXPECT_THAT(ToVeskBytes(value), ElementsAre('a', 'b', 0));
   VeskMemoryFile out;
+  EXPECT_TRUE(FromKivText(value, {"ab\0c", 4}));
+  EXPECT_EQ(value.ToVesk(&out), -1);
   EXPECT_EQ(check.NewValue().ToVesk(&out), -1);
 }
 

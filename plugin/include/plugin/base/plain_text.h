@@ -12,7 +12,7 @@ class PlainText : public EncodedValue<Interface> {
  public:
   using EncodedValue<Interface>::EncodedValue;
 
-  bool FromKiv(const BYTE* pText, uint32_t nLength) final {
+  bool FromKiv(const BYTE* pText, uint32_t nLength) override {
     const std::string_view text = KivText(pText, nLength);
     if (text.empty()) return false;
     m_strText = text;

@@ -10,6 +10,7 @@
 
 #include "common/admin/lang_tag.h"
 #include "common/route/sign_records.h"
+#include "plugin/base/code_table.h"
 #include "plugin/base/encoding.h"
 #include "utility/codec/group_decoder.h"
 
@@ -21,6 +22,11 @@ class SignTextEncoding : public EncodingBase {
  protected:
   // The end of the header of the common data. The tables follow in this order.
   struct TableSizes {
+    bool IsEmpty() const {
+      return (m_nNameCells | m_nNumberCells | m_nLanguageCodeBytes | m_nNameCodeBytes |
+              m_nNumberCodeBytes) == 0;
+    }
+
     uint32_t m_nNameCells;
     uint32_t m_nNumberCells;
     uint32_t m_nLanguageCodeBytes;
@@ -48,8 +54,7 @@ class SignTextEncoding : public EncodingBase {
 
     uint32_t m_nCellBytes;
     std::vector<char> m_vCells = {};
-    std::vector<BYTE> m_vCodes = {};
-    GroupDecoder m_indexes = {};
+    CodeTable<GroupDecoder> m_indexes = {};
   };
 
   static constexpr uint32_t kNameCellBytes = 4;
@@ -61,6 +66,5 @@ class SignTextEncoding : public EncodingBase {
 
   CellTable m_names = {kNameCellBytes};
   CellTable m_numbers = {kNumberCellBytes};
-  std::vector<BYTE> m_vLanguageCodes;
-  HuffmanDecoder<LangTag> m_languages;
+  CodeTable<HuffmanDecoder<LangTag>> m_languages;
 };

@@ -2,24 +2,18 @@
 #pragma once
 
 #include "common/attr/attr_edge_id.h"
-#include "plugin/base/value_text.h"
-#include "plugin/rf_attr/road_text.h"
+#include "plugin/base/plain_text.h"
 
-class EdgeID final : public RoadText<AttrEdgeID> {
+class EdgeID final : public PlainText<AttrEdgeID> {
  public:
-  using RoadText::RoadText;
+  using PlainText::PlainText;
 
-  const char* GetID() const override { return Text().c_str(); }
+  const char* GetID() const override { return m_strText.c_str(); }
 
-  bool FromKiv(const BYTE* pText, uint32_t nLength) override {
-    if (!pText || nLength == 0) return false;
-    SetText(KivText(pText, nLength));
-    return true;
-  }
-  bool ToKiv(OutputStream* pOut) const override { return WriteKivText(pOut, Text()); }
+  bool ToKiv(OutputStream* pOut) const override { return WriteKivText(pOut, m_strText); }
 };
 
-class EdgeIDImpl final : public Encoding<EdgeIDImpl, EdgeID, RoadTextEncoding> {
+class EdgeIDImpl final : public Encoding<EdgeIDImpl, EdgeID, PlainTextEncoding> {
  public:
   static constexpr EncodingId kId{"EdgeId", 0x03000000};
 };

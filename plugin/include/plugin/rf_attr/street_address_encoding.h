@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/admin/street_address.h"
+#include "plugin/base/code_table.h"
 #include "plugin/base/encoding.h"
 #include "utility/codec/feat_id_decoder.h"
 #include "utility/codec/group_decoder.h"
@@ -66,17 +67,6 @@ class StreetAddressEncoding : public EncodingBase {
     VESK_HOUSE_NUMBER_SCHEME m_eRight = kSchemeUnspecified;
   };
 
-  // The decoders borrow from the bytes. One whose table is absent stays unbound.
-  struct Tables {
-    std::vector<BYTE> m_vBytes;
-    GroupDecoder m_counts;
-    GroupDecoder m_rangeLengths;
-    GroupDecoder m_rightOffsets;
-    FeatIdDecoder m_streetIds;
-    FeatIdDecoder m_adminIds;
-    uint32_t m_nStretchCountBits = 0;
-  };
-
   // Whether each stretch names the numbering scheme of its two sides.
   virtual bool StoresSchemes() const { return false; }
 
@@ -89,5 +79,10 @@ class StreetAddressEncoding : public EncodingBase {
                          StreetAddressEx* pStreet) const;
   static void ReadTextRanges(BitCursor& in, Schemes schemes, StreetAddressEx* pStreet);
 
-  Tables m_tables;
+  CodeTable<GroupDecoder> m_counts;
+  CodeTable<GroupDecoder> m_rangeLengths;
+  CodeTable<GroupDecoder> m_rightOffsets;
+  CodeTable<FeatIdDecoder> m_streetIds;
+  CodeTable<FeatIdDecoder> m_adminIds;
+  uint32_t m_nStretchCountBits = 0;
 };

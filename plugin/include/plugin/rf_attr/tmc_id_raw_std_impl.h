@@ -2,23 +2,22 @@
 #pragma once
 
 #include "common/attr/attr_traffic_locations.h"
-#include "plugin/base/value_text.h"
-#include "plugin/rf_attr/road_text.h"
+#include "plugin/base/plain_text.h"
 
-class AttrTmcIdRawStd final : public RoadText<AttrTmcIdRaw> {
+class AttrTmcIdRawStd final : public PlainText<AttrTmcIdRaw> {
  public:
-  using RoadText::RoadText;
+  using PlainText::PlainText;
 
-  const char* GetString() const override { return Text().c_str(); }
+  const char* GetString() const override { return m_strText.c_str(); }
 
+  // Accepts an empty text too.
   bool FromKiv(const BYTE* pText, uint32_t nLength) override {
-    SetText(KivText(pText, nLength));
+    m_strText = KivText(pText, nLength);
     return true;
   }
-  bool ToKiv(OutputStream* pOut) const override { return WriteEscapedKivText(pOut, Text()); }
 };
 
-class TmcIdRawStdImpl final : public Encoding<TmcIdRawStdImpl, AttrTmcIdRawStd, RoadTextEncoding> {
+class TmcIdRawStdImpl final : public Encoding<TmcIdRawStdImpl, AttrTmcIdRawStd, PlainTextEncoding> {
  public:
   static constexpr EncodingId kId{"RawTMCID", 0x03000000};
 };
