@@ -1,0 +1,137 @@
+// ostrid-bench: measures start-up, each kind of search, threads, and memory over a long run. The
+// searches go through the facade, from the bytes of a request to those of its response.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <iostream>
+#include <random>
+#include <stdexcept>
+
+#include "facade/embedded_search.h"
+#include "grid_towns.h"
+#include "process_usage.h"
+#include "quilo/service/service_manager.h"
+#include "support/common/temp_dir.h"
+#include "support/map_builder/map_builder.h"
+#include "workload.h"
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kMisuse = 2;
+
+constexpr int kTownsPerSide = 8;
+constexpr int kManyThreads = 4;
+constexpr int kSoakRequests = 1'000'000;
+
+void Start(const std::string& strMap) {
+  if (!EmbeddedSearch::GetInstance()->Initialize(strMap, strMap)) {
+    throw std::runtime_error("cannot open the map in " + strMap);
+  }
+}
+
+void Stop() { quilo::ServiceManager::GetInstance()->Clear(); }
+
+void StartUp(benchmark::State& state, const std::string& strMap) {
+  for ([[maybe_unused]] auto iteration : state) {
+    state.PauseTiming();
+    Stop();
+    state.ResumeTiming();
+    Start(strMap);
+  }
+}
+
+double Quantile(std::vector<double>& vValues, double dShare) {
+  const auto it = vValues.begin() + static_cast<ptrdiff_t>(dShare * (vValues.size() - 1));
+  std::nth_element(vValues.begin(), it, vValues.end());
+  return *it;
+}
+
+// Every question is asked once beforehand, so the figures are those of warm caches.
+void Latency(benchmark::State& state, const std::vector<Question>& vQuestions) {
+  using Clock = std::chrono::steady_clock;
+  const double dAnswered = std::count_if(vQuestions.begin(), vQuestions.end(),
+                                         [](const Question& question) { return question.Ask(); });
+  std::vector<double> vMicros;
+  for ([[maybe_unused]] auto iteration : state) {
+    const Clock::time_point start = Clock::now();
+    vQuestions[vMicros.size() % vQuestions.size()].Ask();
+    vMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  state.counters["answered%"] = 100 * dAnswered / vQuestions.size();
+  state.counters["p50_us"] = Quantile(vMicros, 0.5);
+  state.counters["p99_us"] = Quantile(vMicros, 0.99);
+}
+
+void Throughput(benchmark::State& state, const std::vector<Question>& vQuestions) {
+  std::mt19937 random(state.thread_index());
+  for ([[maybe_unused]] auto iteration : state) vQuestions[random() % vQuestions.size()].Ask();
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Reports what the library holds halfway and at the end, over what the process held before it was
+// started. A leak shows as a difference between the two.
+void Soak(benchmark::State& state, const std::string& strMap,
+          const std::vector<Question>& vQuestions) {
+  Stop();
+  const ProcessUsage before = ProcessUsage::Now();
+  const auto report = [&](const std::string& strWhen) {
+    const ProcessUsage now = ProcessUsage::Now();
+    state.counters[strWhen + "_MiB"] = now.m_dResidentMiB - before.m_dResidentMiB;
+    state.counters[strWhen + "_files"] = now.m_nDescriptors - before.m_nDescriptors;
+  };
+  Start(strMap);
+  std::mt19937 random;
+  int nAsked = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    vQuestions[random() % vQuestions.size()].Ask();
+    if (++nAsked == kSoakRequests / 2) report("half");
+  }
+  report("last");
+}
+
+void Run(const std::string& strMap, const Workload& workload) {
+  using benchmark::RegisterBenchmark;
+  std::vector<Question> vMixed;
+  RegisterBenchmark("start_up", StartUp, strMap)->Unit(benchmark::kMillisecond);
+  for (const auto& [strKind, vQuestions] : workload) {
+    RegisterBenchmark(strKind.c_str(), Latency, vQuestions);
+    vMixed.insert(vMixed.end(), vQuestions.begin(), vQuestions.end());
+  }
+  RegisterBenchmark("mixed", Throughput, vMixed)->Threads(1)->Threads(kManyThreads)->UseRealTime();
+  RegisterBenchmark("soak", Soak, strMap, vMixed)->Iterations(kSoakRequests);
+
+  Start(strMap);
+  benchmark::SetDefaultTimeUnit(benchmark::kMicrosecond);
+  benchmark::RunSpecifiedBenchmarks();
+  Stop();
+}
+
+// The source is large, and is let go before anything is measured.
+Workload Prepare(const char* szSource, const std::string& strMap, bool bBuild) {
+  const test::MapSource source =
+      szSource ? test::ReadMapSource(szSource) : GridTowns(kTownsPerSide);
+  if (bBuild) test::BuildMap(source, strMap);
+  return DrawWorkload(source);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  benchmark::Initialize(&argc, argv);
+  if (argc > 3 || std::any_of(argv + 1, argv + argc, [](char* szArg) { return *szArg == '-'; })) {
+    std::cerr << "usage: ostrid-bench [SOURCE_DIR [MAP_DIR]] [--benchmark_...]\n";
+    return kMisuse;
+  }
+  const test::TempDir scratch;
+  const bool bMapGiven = argc > 2;
+  const std::string strMap = bMapGiven ? argv[2] : scratch.Path();
+  Run(strMap, Prepare(argc > 1 ? argv[1] : nullptr, strMap, /*bBuild=*/!bMapGiven));
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "ostrid-bench: " << error.what() << '\n';
+  return kFailure;
+}

@@ -1,0 +1,24 @@
+// The questions that the benchmarks ask. They are drawn from a map's source, and are the same on
+// every run.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/map_builder/map_source.h"
+
+// A request, serialised as the application sends it.
+struct Question {
+  // Parses it, asks the facade and serialises the response. False when there is none.
+  bool Ask() const;
+
+  bool m_bSuggestion = false;
+  std::string m_strBytes;
+};
+
+// By kind: "address", "nearby", "cross", "reverse", "place", "postal" and "suggest". A kind for
+// which the map has no data is left out.
+using Workload = std::map<std::string, std::vector<Question>>;
+
+Workload DrawWorkload(const test::MapSource& source);
