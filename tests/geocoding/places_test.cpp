@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "common/geometry/bin_segment.h"
@@ -216,7 +217,45 @@ TEST(NearestCities, OfSeveralSetsComeInOneOrderAndOnceEach) {
 
   MapWriter map;
   for (const auto& vAreas : avSets) AddAreasAndCenters(map, vAreas);
-  EXPECT_EQ(Suggest(ServicesOn(map), "", ToLatLon(here)), vExpected);
+  const RunningServices services = ServicesOn(map);
+  EXPECT_EQ(Suggest(services, "", ToLatLon(here)), vExpected);
+  EXPECT_EQ(Suggest(services, "", ToLatLon(here), 5000000), vExpected);
+}
+
+TEST(NearestCities, AgreeWithBruteForceWhateverTheReach) {
+  // Many lie on whole degrees, and the names agree in their first eight letters.
+  MapSource source;
+  for (int i = 0; i < 45; ++i) {
+    const std::string strCity = (i % 2 ? "Saint Martin " : "Saint Mary ") + std::to_string(i);
+    source.m_vCities.push_back({{"USA", "OR", strCity}, At(-1 + i / 9 * 0.5, -2 + i % 9 * 0.5)});
+  }
+  const RunningServices services(source);
+
+  for (const BinPoint here : {At(0.013, 0.031), At(-0.93, 1.71), At(1.4, -2.2)}) {
+    for (const int nRadius : {20000, 100000, 200000, 3000000}) {
+      std::multimap<double, std::string> mapByDistance;
+      for (const SourceCity& city : source.m_vCities) {
+        const double dDistance = BinSegment(here, city.m_center).EarthDist();
+        if (dDistance <= nRadius && city.m_place.m_strCity.rfind("Saint Mary", 0) == 0) {
+          mapByDistance.emplace(dDistance, city.m_place.m_strCity + "/OR");
+        }
+      }
+      Texts vExpected;
+      for (const auto& [dDistance, strName] : mapByDistance) vExpected.push_back(strName);
+      EXPECT_EQ(Suggest(services, "saint mary", ToLatLon(here), nRadius), vExpected) << nRadius;
+    }
+  }
+}
+
+TEST(NearestCities, AreFoundAmongThousandsInOneDegree) {
+  MapSource source;
+  for (int i = 0; i < 5000; ++i) {
+    source.m_vCities.push_back(
+        {{"USA", "OR", "Town " + std::to_string(i)}, At(44.1 + i / 100 * 0.01, 7 + i % 100 * 0.009)});
+  }
+  const RunningServices services(source);
+  EXPECT_THAT(Suggest(services, "town 4999", {4450000, 750000}), ElementsAre("Town 4999/OR"));
+  EXPECT_THAT(Suggest(services, "town 0", {4450000, 750000}), ElementsAre("Town 0/OR"));
 }
 
 TEST(NearestCities, ChooseTheCountryAmongSetsThatEachHoldOne) {

@@ -5,8 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "common/attr/attr_feature_id.h"
+#include "city_centers.h"
 #include "common/kiv/kiv_symbol.h"
+#include "engine/reader/vesk_reader_impl.h"
 #include "engine/search/search_result.h"
 #include "place_queries.h"
 #include "quilo/geocoding/feature_types.h"
@@ -23,8 +24,6 @@ using quilo::UpperStartsWith;
 
 namespace {
 
-// The index of the city centres files all of them under this one key.
-constexpr char kEveryCityCenter[] = "1";
 constexpr uint32_t kCentersPerStep = 10;
 
 // The state and the city are in upper case.
@@ -42,6 +41,9 @@ class AreaFilter {
         m_strCityPrefix(GeocodeStringUtils::StringToUpper(cityPrefix)) {}
   explicit AreaFilter(const Admin& place)
       : AreaFilter(place.GetCountry(), place.GetState(), place.GetCity()) {}
+
+  // In upper case.
+  std::string_view CityPrefix() const { return m_strCityPrefix; }
 
   const Admin* FirstMatch(const AttrAdminArea* pValue) const {
     for (const AdminArea& area : Areas(pValue)) {
@@ -139,41 +141,17 @@ bool NamesCity(const CityQuery& query) {
   return !query.m_admin.GetCountry().empty() && !query.m_admin.GetCity().empty();
 }
 
-// Turns a city centre into a city, if the area that it refers to passes a filter.
-class CenterReader {
- public:
-  CenterReader(const VeskReader& reader, AreaFilter filter)
-      : m_reader(reader), m_filter(std::move(filter)) {}
-
-  bool FindAttributes() {
-    const FeatType centerType = quilo::CityCenterType();
-    const FeatType areaType = quilo::AdminType();
-    m_nAreaIdKey = m_reader.GetAttrId(centerType, KivSymbol::ATTRNAME_FEATUREID);
-    m_nPointKey = m_reader.GetAttrId(centerType, KivSymbol::SHAPE_POINT);
-    m_nAdminInfoKey = m_reader.GetAttrId(areaType, KivSymbol::ATTRNAME_ADMIN_INFO);
-    return m_nAreaIdKey != kNoAttribute && m_nPointKey != kNoAttribute &&
-           m_nAdminInfoKey != kNoAttribute &&
-           m_reader.GetAttrId(areaType, KivSymbol::ATTRNAME_ZIP_CODE) != kNoAttribute;
-  }
-
-  std::optional<CityCenterAddress> Read(FeatureId centerId) const {
-    const auto* pAreaId = m_reader.GetAttribute<AttrFeatureId>(centerId, m_nAreaIdKey);
-    if (!pAreaId) return std::nullopt;
-    const Admin* pArea = m_filter.FirstMatch(
-        m_reader.GetAttribute<AttrAdminArea>(pAreaId->GetFeatureId(), m_nAdminInfoKey));
-    if (!pArea) return std::nullopt;
-    CityCenterAddress city = CityNamed(*pArea);
-    if (!ReadPosition(m_reader, centerId, m_nPointKey, city)) return std::nullopt;
-    return city;
-  }
-
- private:
-  const VeskReader& m_reader;
-  AreaFilter m_filter;
-  int m_nAreaIdKey = kNoAttribute;
-  int m_nPointKey = kNoAttribute;
-  int m_nAdminInfoKey = kNoAttribute;
-};
+// The city of a centre, if the area that it refers to passes the filter.
+std::optional<CityCenterAddress> ReadCity(const CityCenterReader& centers, FeatureId centerId,
+                                          const AreaFilter& filter) {
+  const Admin* pArea = filter.FirstMatch(centers.AreaOf(centerId));
+  if (!pArea) return std::nullopt;
+  CityCenterAddress city = CityNamed(*pArea);
+  const AttrPoint* pPoint = centers.PointOf(centerId);
+  if (!pPoint) return std::nullopt;
+  quilo::SetPosition(city, quilo::ToLatLon(*pPoint));
+  return city;
+}
 
 // The nearest distinct cities among those offered, in order. Of equally near ones the first offered
 // comes first.
@@ -236,24 +214,35 @@ bool AdSearcher::GetNearestCities(const std::string& strState, const std::string
                                   const BinPoint& point, uint32_t nRadius,
                                   std::vector<CityCenterAddress>& vCities, int nMost) const {
   vCities.clear();
-  CenterReader centers(*m_pReader, AreaFilter("", strState, strCityPrefix));
+  const CityCenterReader centers(*m_pReader);
+  if (!centers.HasAttributes()) return false;
+  const AreaFilter filter("", strState, strCityPrefix);
+  NearestCities nearest(vCities, quilo::AsLimit(nMost));
+  // False once no centre at this distance or beyond can matter.
+  const auto consider = [&](FeatureId id, double dDistance) {
+    if (!nearest.Wants(dDistance)) return false;
+    if (auto city = ReadCity(centers, id, filter)) nearest.Offer(std::move(*city), dDistance);
+    return nearest.Wants(dDistance);
+  };
+
+  auto& grid = m_pReader->Impl().GetMemo<CityCenterGrid>();
+  if (grid.Find(centers, point, nRadius, filter.CityPrefix())) {
+    for (CityCenterGrid::Hit hit; grid.NextNearest(hit);) {
+      if (!consider(hit.m_id, hit.m_nDistance)) break;
+    }
+    return true;
+  }
+
   ResultSet hits;
-  if (!centers.FindAttributes() ||
-      m_pReader->Query(hits, quilo::CityCenterType(), point, /*nRelevanceThreshold=*/0,
+  if (m_pReader->Query(hits, quilo::CityCenterType(), point, /*nRelevanceThreshold=*/0,
                        /*bFilterByRelevance=*/false, nRadius, kCentersPerStep,
                        KivSymbol::SHAPE_POINT, kEveryCityCenter, quilo::kNoRegions) != VESK_OK) {
     return false;
   }
-
   // The hits are in order only within one feature set, so each set is read as far as it can matter.
-  NearestCities nearest(vCities, quilo::AsLimit(nMost));
   for (FeatureId id; NextHit(hits, id);) {
     const SearchResult* pResult = hits.GetSearchResult();
-    const double dDistance = pResult ? pResult->GetFeatDistance() : nRadius;
-    if (nearest.Wants(dDistance)) {
-      if (auto city = centers.Read(id)) nearest.Offer(std::move(*city), dDistance);
-    }
-    if (!nearest.Wants(dDistance)) hits.NextFeatSet();
+    if (!consider(id, pResult ? pResult->GetFeatDistance() : nRadius)) hits.NextFeatSet();
   }
   return true;
 }

@@ -55,6 +55,7 @@ AttrValueCache& VeskReaderImpl::GetAttrValueCache() const { return m_pCaches->m_
 JunctionCache& VeskReaderImpl::GetJunctionCache() const { return m_pCaches->m_junctions; }
 
 void VeskReaderImpl::SetDataset(VeskDataset* pDataset) {
+  m_vMemos.clear();
   m_pDataset = pDataset;
   m_pFiles = pDataset ? &pDataset->Impl().GetFileManager() : &NoFiles();
 }

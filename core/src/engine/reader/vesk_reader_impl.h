@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "common/base/feature_id.h"
@@ -19,6 +20,7 @@
 #include "engine/key/spatial_key.h"
 #include "engine/reader/cache_sizes.h"
 #include "engine/reader/interface_cast.h"
+#include "engine/reader/reader_memo.h"
 #include "engine/reader/record_store.h"
 
 class AttrIndex1stLvBlock;
@@ -87,6 +89,15 @@ class VeskReaderImpl {
   IteratorManager& GetIteratorManager() const { return *m_pIterators; }
   AttrValueCache& GetAttrValueCache() const;
   JunctionCache& GetJunctionCache() const;
+  // The reader's one memo of a class, which is constructed from the VeskReader on first use.
+  template <class Memo>
+  Memo& GetMemo() {
+    for (const auto& [pType, pMemo] : m_vMemos) {
+      if (pType == &typeid(Memo)) return static_cast<Memo&>(*pMemo);
+    }
+    m_vMemos.emplace_back(&typeid(Memo), std::make_unique<Memo>(*m_pOwner));
+    return static_cast<Memo&>(*m_vMemos.back().second);
+  }
 
   // Setting up. The dataset does this for the readers that it lends.
   void SetDataset(VeskDataset* pDataset);
@@ -166,6 +177,8 @@ class VeskReaderImpl {
 
   // Spatial keys. All bits are set in the key of an unknown feature.
   SpatialKey GetFeatKey(FeatureId id);
+  // Reads the feature's block only where the table of blocks leaves the answer open.
+  bool IsFeatKeyBelow(FeatureId id, SpatialKey nKey);
   VESK_RESULT_CODE CheckFeatId(FeatureId id);
   // The cell of a feature's key, with its margin unless `bExactBox`. Recent cells are remembered.
   bool QuadCell(FeatureId id, BinPoint& lower, BinPoint& upper, unsigned& nLevel, bool bExactBox,
@@ -199,4 +212,5 @@ class VeskReaderImpl {
   RecordStore m_records;
   std::unique_ptr<ReaderCaches> m_pCaches;
   std::unique_ptr<IteratorManager> m_pIterators;
+  std::vector<std::pair<const std::type_info*, std::unique_ptr<ReaderMemo>>> m_vMemos;
 };

@@ -1,7 +1,6 @@
 #include "engine/search/attr_nn_searcher.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/index/spatial_index.h"
 #include "engine/reader/vesk_reader_impl.h"
@@ -10,27 +9,6 @@ namespace {
 
 constexpr uint32_t kStepsBeforeSweep = 2;
 constexpr size_t kMostFeaturesSwept = 4096;
-
-// Well beyond what stored positions and distances are rounded by, in metres.
-constexpr double kReachMargin = 10;
-
-// The box around all that a search can find; none when it would pass a pole or the 180th meridian.
-std::optional<BinRectangle> BoxOfReach(const NNSearchParam& param) {
-  const double dLat = param.m_center.GetLatitude();
-  const double dLon = param.m_center.GetLongitude();
-  const double dAngle =
-      (static_cast<double>(param.m_nMaxDistance) + kReachMargin) / kEarthRadiusMeters;
-  const double dHalfHeight = dAngle * kDegreesPerRadian;
-  if (std::fabs(dLat) + dHalfHeight >= 90) return std::nullopt;
-  const double dHalfWidth =
-      std::asin(std::sin(dAngle) / std::cos(dLat * kRadiansPerDegree)) * kDegreesPerRadian;
-  if (!(std::fabs(dLon) + dHalfWidth < 180)) return std::nullopt;
-
-  BinRectangle box;
-  box.m_ptMin.FromLatLon(dLat - dHalfHeight, dLon - dHalfWidth);
-  box.m_ptMax.FromLatLon(dLat + dHalfHeight, dLon + dHalfWidth);
-  return box;
-}
 
 bool Holds(const KeyRanges& vRanges, SpatialKey nKey) {
   return std::any_of(vRanges.begin(), vRanges.end(), [&](const SpatialKeyRange& range) {
@@ -96,7 +74,7 @@ void AttrNNSearcher::Widen() {
 
 // Measures all that is left in reach. False, with nothing done, when that may be too much.
 bool AttrNNSearcher::Sweep() {
-  const std::optional<BinRectangle> reach = BoxOfReach(m_param);
+  const std::optional<BinRectangle> reach = BoxOfReach(m_param.m_center, m_param.m_nMaxDistance);
   if (!reach) return false;
   AttrSearcher inReach(m_index, m_pReader, m_nSetId);
   inReach.SetPattern(m_strPattern.c_str());

@@ -16,6 +16,9 @@ constexpr int64_t kEastEdgeInset = 32;
 // Distances are whole metres, computed with an error of a fraction of one.
 constexpr double kRoundingAllowance = 1;
 
+// Well beyond what stored positions and distances are rounded by, in metres.
+constexpr double kReachMargin = 10;
+
 int64_t Eastward(int64_t nFromLon, int64_t nToLon) {
   return ((nToLon - nFromLon) % kFullCircle + kFullCircle) % kFullCircle;
 }
@@ -44,6 +47,23 @@ double ShortestWay(const BinPoint& from, double dClampedDistance) {
 }
 
 }  // namespace
+
+std::optional<BinRectangle> BoxOfReach(const BinPoint& center, uint64_t nMeters) {
+  const double dLat = center.GetLatitude();
+  const double dLon = center.GetLongitude();
+  const double dAngle =
+      (static_cast<double>(nMeters) + kReachMargin) / kEarthRadiusMeters;
+  const double dHalfHeight = dAngle * kDegreesPerRadian;
+  if (std::fabs(dLat) + dHalfHeight >= 90) return std::nullopt;
+  const double dHalfWidth =
+      std::asin(std::sin(dAngle) / std::cos(dLat * kRadiansPerDegree)) * kDegreesPerRadian;
+  if (!(std::fabs(dLon) + dHalfWidth < 180)) return std::nullopt;
+
+  BinRectangle box;
+  box.m_ptMin.FromLatLon(dLat - dHalfHeight, dLon - dHalfWidth);
+  box.m_ptMax.FromLatLon(dLat + dHalfHeight, dLon + dHalfWidth);
+  return box;
+}
 
 NearestCells::NearestCells(const SpatialKeyGenerator& generator, const BinPoint& center)
     : m_generator(generator), m_start(MoveInto(generator.GetCoverageBox(), center)) {

@@ -2,8 +2,15 @@
 // earth. It borrows the generator.
 #pragma once
 
+#include <optional>
+
 #include "common/geometry/bin_point.h"
+#include "common/geometry/bin_rectangle.h"
 #include "engine/search/key_range_set.h"
+
+// The box around all that lies within a distance of the centre; none when it would pass a pole or
+// the 180th meridian.
+std::optional<BinRectangle> BoxOfReach(const BinPoint& center, uint64_t nMeters);
 
 class NearestCells {
  public:
