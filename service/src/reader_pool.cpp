@@ -28,7 +28,7 @@ void ReaderPool::Detach() {
 }
 
 VeskReader* ReaderPool::GetVeskReader(int nServiceId) {
-  for (Lock lock(m_mutex);; Wait(lock)) {
+  for (Lock lock = LockSoon();; Wait(lock)) {
     if (m_bUpdating) continue;
     const auto it = m_mapContexts.find(nServiceId);
     if (it == m_mapContexts.end() || !CanEverServe(it->second)) return nullptr;
@@ -46,7 +46,7 @@ VeskReader* ReaderPool::GetVeskReader(int nServiceId) {
 
 void ReaderPool::ReleaseVeskReader(int nServiceId, VeskReader* pReader) {
   if (!pReader) return;
-  const Lock lock(m_mutex);
+  const Lock lock = LockSoon();
   const auto it = m_mapContexts.find(nServiceId);
   if (it == m_mapContexts.end()) return;
   if (!it->second.ReleaseVeskReader(pReader)) ReleaseReaderToPool(pReader);
@@ -76,6 +76,15 @@ void ReaderPool::FreeAllReaders() {
   // Nobody gets in before the mutex is released, and the gate must not stay shut on an exception.
   OpenGate();
   RenewIdleReaders();
+}
+
+// A loan holds the mutex for an instant, while being put to sleep on it takes longer than a search.
+ReaderPool::Lock ReaderPool::LockSoon() {
+  constexpr int kTriesBeforeSleep = 100;
+  for (int i = 0; i < kTriesBeforeSleep; ++i) {
+    if (m_mutex.try_lock()) return Lock(m_mutex, boost::adopt_lock);
+  }
+  return Lock(m_mutex);
 }
 
 void ReaderPool::Wait(Lock& lock) {
@@ -110,8 +119,12 @@ bool ReaderPool::CanEverServe(const ServiceContext& context) const {
 
 VeskReader* ReaderPool::GetReaderFromPool() {
   if (!m_vFreeReaders.empty()) {
-    VeskReader* pReader = m_vFreeReaders.back();
-    m_vFreeReaders.pop_back();
+    const auto itOwn = std::find_if(
+        m_vFreeReaders.rbegin(), m_vFreeReaders.rend(),
+        [](const FreeReader& free) { return free.m_lastUser == std::this_thread::get_id(); });
+    const auto itLent = std::prev(itOwn != m_vFreeReaders.rend() ? itOwn.base() : m_vFreeReaders.end());
+    VeskReader* pReader = itLent->m_pReader;
+    m_vFreeReaders.erase(itLent);
     return pReader;
   }
   // Giving a reader back happens in destructors, and so must not allocate.
@@ -121,9 +134,13 @@ VeskReader* ReaderPool::GetReaderFromPool() {
   return pReader;
 }
 
+void ReaderPool::ReleaseReaderToPool(VeskReader* pReader) {
+  m_vFreeReaders.push_back({pReader, std::this_thread::get_id()});
+}
+
 void ReaderPool::ClearReaderPool() {
-  for (VeskReader* pReader : m_vFreeReaders) {
-    m_pDataset->ReleaseVeskReader(pReader, /*bDestroy=*/true);
+  for (const FreeReader& free : m_vFreeReaders) {
+    m_pDataset->ReleaseVeskReader(free.m_pReader, /*bDestroy=*/true);
   }
   m_nCreated -= static_cast<int>(m_vFreeReaders.size());
   m_vFreeReaders.clear();

@@ -47,6 +47,16 @@ TEST_F(ReaderPoolThreads, WakesABorrowerWhenAReservedReaderComesBackToAnExhauste
   Proxy().ReleaseVeskReader(kServiceVectorMap, pReserved);
 }
 
+TEST_F(ReaderPoolThreads, LendsAThreadTheReaderThatItHadLast) {
+  ASSERT_EQ(Start("<MaxTotalResourceCount maxRes='9'/><ServiceAC reserverdRes='0' maxRes='2'/>"),
+            kStartUpOk);
+  VeskReader* pOwn = Proxy().GetVeskReader(kServiceAC);
+  VeskReader* pOther = BorrowLater(kServiceAC).get();
+  Proxy().ReleaseVeskReader(kServiceAC, pOwn);
+  std::thread([&] { Proxy().ReleaseVeskReader(kServiceAC, pOther); }).join();
+  EXPECT_EQ(ReaderGuard(kServiceAC).m_pReader, pOwn);
+}
+
 TEST_F(ReaderPoolThreads, GivesNullToAServiceThatCanNeverBeServed) {
   ASSERT_EQ(Start("<MaxTotalResourceCount maxRes='2'/><ServiceVectorMap reserverdRes='3'/>"),
             kStartUpOk);

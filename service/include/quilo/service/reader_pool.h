@@ -10,6 +10,7 @@
 #include <boost/thread/condition_variable.hpp>
 #include <boost/thread/mutex.hpp>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "quilo/service/service_context.h"
@@ -46,6 +47,13 @@ class ReaderPool {
  private:
   using Lock = boost::unique_lock<boost::mutex>;
 
+  struct FreeReader {
+    VeskReader* m_pReader;
+    std::thread::id m_lastUser;
+  };
+
+  Lock LockSoon();
+
   // The caller of these holds the mutex.
   void Wait(Lock& lock);
   void WakeWaiters();
@@ -55,7 +63,7 @@ class ReaderPool {
   bool CanEverServe(const ServiceContext& context) const;
   bool IsPoolExhausted() const { return m_vFreeReaders.empty() && m_nCreated >= m_nLimit; }
   VeskReader* GetReaderFromPool();
-  void ReleaseReaderToPool(VeskReader* pReader) { m_vFreeReaders.push_back(pReader); }
+  void ReleaseReaderToPool(VeskReader* pReader);
   void ClearReaderPool();
   int Reserve(ServiceContext& context, int nReaders);
   int DestroyIdleReaders(ServiceContext& context);
@@ -70,10 +78,11 @@ class ReaderPool {
   VeskDataset* m_pDataset = nullptr;
   std::map<int, ServiceContext> m_mapContexts;  // by service id
 
-  // The shared pool. The reader that came back last has the warmest caches, and goes out first.
+  // The shared pool. A thread gets the reader that it had last, whose memory is still in its
+  // processor's cache, or else the one that came back last.
   int m_nLimit = 0;
   int m_nCreated = 0;
-  std::vector<VeskReader*> m_vFreeReaders;
+  std::vector<FreeReader> m_vFreeReaders;
 };
 
 }  // namespace quilo
