@@ -1,12 +1,15 @@
 // Following each street that a reverse search has found to the next street that meets it.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "common/attr/attr_polyline.h"
 #include "common/attr/attr_street_address.h"
 #include "common/geometry/bin_segment.h"
 #include "engine/reader/vesk_reader.h"
+#include "engine/reader/vesk_reader_impl.h"
 #include "network/base_network.h"
 #include "quilo/geocoding/rgc_proxy.h"
 
@@ -47,6 +50,59 @@ const char* LeadingName(const AttrRoadStreets& streets) {
   return nullptr;
 }
 
+struct Crossing {
+  std::string m_strName;
+  BinPoint m_ptJunction;
+};
+
+// Walks the street of a road breadth first, up to the first junction with a road of another name.
+std::optional<Crossing> WalkToCrossing(const VeskReader& reader, const VeskRevGCData::AttrIds& ids,
+                                       BaseNetwork& walker, const VeskRevGCData& road) {
+  const bool bForward = walker.GetSearchDirection() == AbstractNetwork::kForward;
+  std::vector<DirectedEdgeId> vQueue = {{road.m_featureId, 1}};
+  std::set<DirectedEdgeId> visited = {vQueue.front()};
+  for (size_t i = 0; i < vQueue.size(); ++i) {
+    const DirectedEdgeId edge = vQueue[i];
+    walker.SetCurrentEdge(edge);
+    for (DirectedEdgeId next; walker.NextEdge(next);) {
+      if (next.m_id == edge.m_id) continue;
+      const auto* pStreets = reader.GetAttribute<AttrRoadStreets>(next.m_id, ids.m_idRFAddress);
+      if (!pStreets) continue;
+      if (BearsName(*pStreets, road.m_strStreetName)) {
+        if (visited.insert(next).second) vQueue.push_back(next);
+        continue;
+      }
+      const char* szName = LeadingName(*pStreets);
+      if (!szName) continue;
+      std::string strName = szName;
+
+      const auto* pShape = reader.GetAttribute<AttrPolyline>(edge.m_id, ids.m_idRFShape);
+      if (!pShape) continue;
+      return Crossing{std::move(strName), edge.IsForward() == bForward ? pShape->GetLastPoint()
+                                                                       : pShape->GetFirstPoint()};
+    }
+  }
+  return std::nullopt;
+}
+
+// Where a reader's walks have ended, by the road and the direction in which they set out.
+class CrossingMemo final : public ReaderMemo {
+ public:
+  explicit CrossingMemo(VeskReader&) {}
+
+  template <class Walk>
+  const std::optional<Crossing>& Get(DirectedEdgeId start, Walk walk) {
+    if (const auto it = m_ends.find(start.Ordinal()); it != m_ends.end()) return it->second;
+    if (m_ends.size() == kMaxWalks) m_ends.clear();
+    return m_ends.emplace(start.Ordinal(), walk()).first->second;
+  }
+
+ private:
+  static constexpr size_t kMaxWalks = 8192;  // under a megabyte
+
+  std::unordered_map<uint64_t, std::optional<Crossing>> m_ends;
+};
+
 }  // namespace
 
 void RgcProxy::SearchXstreet(const BaseDoubleLatLon& position, double dHeading) {
@@ -67,7 +123,7 @@ void RgcProxy::SearchXstreet(const BaseDoubleLatLon& position, double dHeading) 
 std::string RgcProxy::XstreetTowards(const VeskRevGCData& road, Direction eDirection) {
   std::string strName;
   BinPoint ptJunction;
-  if (!TraceXstreet(road, eDirection, strName, ptJunction)) strName.clear();
+  TraceXstreet(road, eDirection, strName, ptJunction);
   return strName;
 }
 
@@ -87,37 +143,17 @@ std::string RgcProxy::NearerXstreet(const VeskRevGCData& road, BinPoint point) {
   return strAhead;
 }
 
-// Walks the road's street breadth first, up to the first junction with a road of another name. The
-// outputs mean nothing after a failure.
 bool RgcProxy::TraceXstreet(const VeskRevGCData& road, Direction eDirection, std::string& strName,
                             BinPoint& ptJunction) {
-  std::vector<DirectedEdgeId> vQueue = {{road.m_featureId, 1}};
-  std::set<DirectedEdgeId> visited = {vQueue.front()};
-  BaseNetwork walker(m_routeAttrs, eDirection, /*bSameGrade=*/true);
-  for (size_t i = 0; i < vQueue.size(); ++i) {
-    const DirectedEdgeId edge = vQueue[i];
-    walker.SetCurrentEdge(edge);
-    for (DirectedEdgeId next; walker.NextEdge(next);) {
-      if (next.m_id == edge.m_id) continue;
-      const auto* pStreets =
-          m_pReader->GetAttribute<AttrRoadStreets>(next.m_id, m_attrIds.m_idRFAddress);
-      if (!pStreets) continue;
-      if (BearsName(*pStreets, road.m_strStreetName)) {
-        if (visited.insert(next).second) vQueue.push_back(next);
-        continue;
-      }
-      const char* szName = LeadingName(*pStreets);
-      if (!szName) continue;
-      strName = szName;
-
-      const auto* pShape = m_pReader->GetAttribute<AttrPolyline>(edge.m_id, m_attrIds.m_idRFShape);
-      if (!pShape) continue;
-      const bool bAlongShape = edge.IsForward() == (eDirection == AbstractNetwork::kForward);
-      ptJunction = bAlongShape ? pShape->GetLastPoint() : pShape->GetFirstPoint();
-      return true;
-    }
-  }
-  return false;
+  const DirectedEdgeId start{road.m_featureId, eDirection == AbstractNetwork::kForward};
+  const std::optional<Crossing>& crossing = m_pReader->Impl().GetMemo<CrossingMemo>().Get(start, [&] {
+    BaseNetwork walker(m_routeAttrs, eDirection, /*bSameGrade=*/true);
+    return WalkToCrossing(*m_pReader, m_attrIds, walker, road);
+  });
+  if (!crossing) return false;
+  strName = crossing->m_strName;
+  ptJunction = crossing->m_ptJunction;
+  return true;
 }
 
 }  // namespace quilo

@@ -7,6 +7,8 @@
 #include "common/attr/attr_polyline.h"
 #include "common/attr/vesk_symbol.h"
 #include "common/kiv/kiv_symbol.h"
+#include "engine/cache/line_memo.h"
+#include "engine/reader/vesk_reader_impl.h"
 
 bool LessPolylinePart(const PolylinePart& a, const PolylinePart& b) {
   return std::pair(a.m_referenceId.Index(), a.m_nBegin) <
@@ -108,7 +110,13 @@ bool IteratorPolyline::GetPolylinePart(const FeatureId& id, PolylinePart& part) 
 }
 
 bool IteratorPolyline::ReadCurrent(BinPolyline& line) const {
-  return m_currentRange ? GetPolyline(*m_currentRange, line) : GetPolyline(m_currentId, line);
+  if (m_currentRange) return GetPolyline(*m_currentRange, line);
+  if (!m_pReader) return false;
+  auto& lines = m_pReader->Impl().GetMemo<LineMemo>();
+  if (lines.Find(m_currentId, line)) return true;
+  if (!GetPolyline(m_currentId, line)) return false;
+  lines.Keep(m_currentId, line);
+  return true;
 }
 
 void IteratorPolyline::GetPolyline(const FeatureId& id, const AttrPolyline*& pValue) const {
