@@ -1,12 +1,16 @@
 #include "utility/enum_trie/enum_trie_searcher.h"
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <climits>
 #include <numeric>
 
 #include "trie_navigator.h"
 
 namespace {
+
+constexpr uint8_t kLowerCaseBit = 0x20;
+constexpr size_t kUsualPendingCount = 8;
 
 // The moves that the lookups are made of.
 template <class Trie>
@@ -96,7 +100,6 @@ uint8_t FoldCase(uint8_t nPrevious, uint8_t nByte) {
   constexpr uint8_t kLatin1Lead = 0xC3;
   constexpr uint8_t kDivisionSign = 0xB7;
   constexpr uint8_t kSmallYWithDiaeresis = 0xBF;
-  constexpr uint8_t kLowerCaseBit = 0x20;
   const bool bFolds = nPrevious == kLatin1Lead
                           ? nByte != kDivisionSign && nByte != kSmallYWithDiaeresis
                           : nByte >= 'a' && nByte <= 'z';
@@ -199,27 +202,27 @@ void EnumTrieSearcher::GetCasePrefixIDsStack(std::string_view prefix,
   using Walk = TrieWalk<BinEnumTrie>;
   struct State {
     Walk::Node node;
-    size_t nKeyPosition = 0;
+    size_t nMatched = 0;
   };
   Walk walk(m_trie);
-  State first;
-  if (!walk.ToChild(first.node)) return;
-
-  std::vector<State> vPending;
-  vPending.reserve(prefix.size() + 1);
-  vPending.push_back(first);
+  boost::container::small_vector<State, kUsualPendingCount> vPending(1);
   while (!vPending.empty()) {
-    auto [node, nKeyPosition] = vPending.back();
-    if (!walk.ToSibling(vPending.back().node)) vPending.pop_back();
-
-    const uint8_t nPrevious = nKeyPosition == 0 ? 0 : prefix[nKeyPosition - 1];
-    if (FoldCase(nPrevious, node.entry.nSymbol) != FoldCase(nPrevious, prefix[nKeyPosition])) {
+    auto [node, nMatched] = vPending.back();
+    vPending.pop_back();
+    if (nMatched == prefix.size()) {
+      AppendIds(walk.RangeOf(node), vIds);
       continue;
     }
-    if (nKeyPosition + 1 == prefix.size()) {
-      AppendIds(walk.RangeOf(node), vIds);
-    } else if (walk.ToChild(node)) {
-      vPending.push_back({node, nKeyPosition + 1});
+
+    const uint8_t nPrevious = nMatched == 0 ? 0 : prefix[nMatched - 1];
+    const uint8_t nWanted = FoldCase(nPrevious, prefix[nMatched]);
+    const size_t nOlder = vPending.size();
+    for (bool bMore = walk.ToChild(node); bMore && node.entry.nSymbol <= (nWanted | kLowerCaseBit);
+         bMore = walk.ToSibling(node)) {
+      // Beneath its elder sibling, so that the ids come in ascending order.
+      if (FoldCase(nPrevious, node.entry.nSymbol) == nWanted) {
+        vPending.insert(vPending.begin() + nOlder, {node, nMatched + 1});
+      }
     }
   }
 }
