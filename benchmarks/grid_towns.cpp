@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr const char* kNames[] = {"Alder", "Birch",  "Cedar",  "Dogwood", "Elm",    "Fir",  "Ginkgo",
-                                  "Hazel", "Ivy",    "Juniper", "Kapok",  "Larch",  "Maple", "Nutmeg",
-                                  "Oak",   "Poplar", "Quince", "Rowan",   "Spruce", "Teak"};
+constexpr const char* kNames[] = {
+    "Alder", "Birch", "Cedar", "Dogwood", "Elm", "Fir",    "Ginkgo", "Hazel", "Ivy",    "Juniper",
+    "Kapok", "Larch", "Maple", "Nutmeg",  "Oak", "Poplar", "Quince", "Rowan", "Spruce", "Teak"};
 constexpr const char* kTownEndings[] = {"ford", "ton", "bury", "wick", "field", "dale", "stead"};
 constexpr int kStreetsPerSide = std::size(kNames);
 

@@ -122,7 +122,8 @@ VeskReader* ReaderPool::GetReaderFromPool() {
     const auto itOwn = std::find_if(
         m_vFreeReaders.rbegin(), m_vFreeReaders.rend(),
         [](const FreeReader& free) { return free.m_lastUser == std::this_thread::get_id(); });
-    const auto itLent = std::prev(itOwn != m_vFreeReaders.rend() ? itOwn.base() : m_vFreeReaders.end());
+    const auto itLent =
+        std::prev(itOwn != m_vFreeReaders.rend() ? itOwn.base() : m_vFreeReaders.end());
     VeskReader* pReader = itLent->m_pReader;
     m_vFreeReaders.erase(itLent);
     return pReader;

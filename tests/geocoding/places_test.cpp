@@ -250,8 +250,8 @@ TEST(NearestCities, AgreeWithBruteForceWhateverTheReach) {
 TEST(NearestCities, AreFoundAmongThousandsInOneDegree) {
   MapSource source;
   for (int i = 0; i < 5000; ++i) {
-    source.m_vCities.push_back(
-        {{"USA", "OR", "Town " + std::to_string(i)}, At(44.1 + i / 100 * 0.01, 7 + i % 100 * 0.009)});
+    source.m_vCities.push_back({{"USA", "OR", "Town " + std::to_string(i)},
+                                At(44.1 + i / 100 * 0.01, 7 + i % 100 * 0.009)});
   }
   const RunningServices services(source);
   EXPECT_THAT(Suggest(services, "town 4999", {4450000, 750000}), ElementsAre("Town 4999/OR"));

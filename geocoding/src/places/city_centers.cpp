@@ -120,7 +120,8 @@ bool CityCenterGrid::NextNearest(Hit& hit) {
   return true;
 }
 
-// Forgets all squares when they take too much memory, or when a region has opened that adds to them.
+// Forgets all squares when they take too much memory, or when a region has opened that adds to
+// them.
 void CityCenterGrid::Trim() {
   const int nOpenSets = CountOpenSets(m_reader.Impl().GetFileManager(), quilo::CityCenterType());
   if (m_nBytes <= kMaxBytes && nOpenSets == m_nOpenSets) return;

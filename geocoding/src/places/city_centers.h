@@ -48,8 +48,8 @@ class CityCenterGrid final : public ReaderMemo {
 
   explicit CityCenterGrid(VeskReader& reader) : m_reader(reader) {}
 
-  // Starts a search for the centres in reach that may have a name with the prefix, which is in upper
-  // case. False when the reach is too wide or too crowded for the grid.
+  // Starts a search for the centres in reach that may have a name with the prefix, which is in
+  // upper case. False when the reach is too wide or too crowded for the grid.
   bool Find(const CityCenterReader& centers, BinPoint point, uint32_t nRadius,
             std::string_view cityPrefix);
   // Equally near centres come in the order of their ids. One with several names may come again.

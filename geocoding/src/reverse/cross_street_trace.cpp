@@ -146,10 +146,11 @@ std::string RgcProxy::NearerXstreet(const VeskRevGCData& road, BinPoint point) {
 bool RgcProxy::TraceXstreet(const VeskRevGCData& road, Direction eDirection, std::string& strName,
                             BinPoint& ptJunction) {
   const DirectedEdgeId start{road.m_featureId, eDirection == AbstractNetwork::kForward};
-  const std::optional<Crossing>& crossing = m_pReader->Impl().GetMemo<CrossingMemo>().Get(start, [&] {
-    BaseNetwork walker(m_routeAttrs, eDirection, /*bSameGrade=*/true);
-    return WalkToCrossing(*m_pReader, m_attrIds, walker, road);
-  });
+  const std::optional<Crossing>& crossing =
+      m_pReader->Impl().GetMemo<CrossingMemo>().Get(start, [&] {
+        BaseNetwork walker(m_routeAttrs, eDirection, /*bSameGrade=*/true);
+        return WalkToCrossing(*m_pReader, m_attrIds, walker, road);
+      });
   if (!crossing) return false;
   strName = crossing->m_strName;
   ptJunction = crossing->m_ptJunction;

@@ -6,8 +6,7 @@
 void StreetNameTries::Load(CommonDataReader& in) {
   m_vGlobalImage = in.SizedSection();
   if (!m_global.Init(m_vGlobalImage.data(), m_vGlobalImage.size())) in.Fail();
-  const std::vector<BYTE> vAreaBlock = in.SizedSection();
-  if (!m_areas.Init(vAreaBlock.data(), vAreaBlock.size())) in.Fail();
+  if (!m_areas.Init(in.SizedSection())) in.Fail();
 }
 
 void StreetNameTries::Reset() {

@@ -1,6 +1,6 @@
 #include "utility/enum_trie/multi_lz_trie.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "common/bits/bit_cursor.h"
 #include "utility/enum_trie/enum_trie.h"
@@ -45,24 +45,27 @@ int MultiLzTrieCreate::BuildMultiTrie(const std::map<uint32_t, std::set<std::str
 }
 
 bool MultiLzTrieSearch::Init(const BYTE* pBlock, size_t nSize) {
+  return Init(pBlock ? std::vector<BYTE>(pBlock, pBlock + nSize) : std::vector<BYTE>());
+}
+
+bool MultiLzTrieSearch::Init(std::vector<BYTE> vBlock) {
   m_tries.clear();
-  BitCursor in(pBlock, nSize);
+  m_pBlock = std::make_shared<const std::vector<BYTE>>(std::move(vBlock));
+  BitCursor in(m_pBlock->data(), m_pBlock->size());
   for (uint32_t nTriesLeft = in.U32(); nTriesLeft > 0; --nTriesLeft) {
     const uint32_t nKey = in.U32();
     const uint32_t nImageSize = in.U32();
     const BYTE* pImage = in.AlignedBytes(nImageSize);
-    if (!pImage) return false;
-    OwnedTrie trie = {std::make_unique<BYTE[]>(nImageSize), {}};
-    std::copy_n(pImage, nImageSize, trie.pImage.get());
-    if (!trie.view.Init(trie.pImage.get(), nImageSize)) return false;
-    m_tries.insert_or_assign(m_tries.end(), nKey, std::move(trie));
+    BinEnumTrie trie;
+    if (!pImage || !trie.Init(pImage, nImageSize)) return false;
+    m_tries.insert_or_assign(m_tries.end(), nKey, trie);
   }
-  return in.Ok() && in.Position() / kBitsPerByte == nSize;
+  return in.Ok() && in.Position() / kBitsPerByte == m_pBlock->size();
 }
 
 const BinEnumTrie* MultiLzTrieSearch::FindTrie(uint32_t nKey) const {
   const auto it = m_tries.find(nKey);
-  return it == m_tries.end() ? nullptr : &it->second.view;
+  return it == m_tries.end() ? nullptr : &it->second;
 }
 
 MultiLzTrieSearch::ResultCode MultiLzTrieSearch::InitTrie(uint32_t nKey, BinEnumTrie& trie) const {

@@ -5,6 +5,7 @@
 // until the next call on that cache.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,6 +79,7 @@ class AttrIdxCache {
 
   Entry* Keep(Key key, std::unique_ptr<Entry> pEntry) {
     if (key && Reclaim(ChargeOf(*pEntry))) {
+      if (m_entries.size() >= MaxEntries()) m_nUsed -= ChargeOf(*m_entries.pop_back());
       m_nUsed += ChargeOf(*pEntry);
       return m_entries.insert(*key, std::move(pEntry))->get();
     }
@@ -93,6 +95,13 @@ class AttrIdxCache {
   uint32_t m_nUsed = 0;
 
  private:
+  // Most keys store some thirty bytes, and take ten times that to hold.
+  size_t MaxEntries() const {
+    constexpr uint32_t kBytesPerEntry = 256;
+    constexpr uint32_t kEntriesOfAnyBudget = 1024;
+    return std::max(m_nBudget / kBytesPerEntry, kEntriesOfAnyBudget);
+  }
+
   static uint32_t ChargeOf(const AttrIndex1stLvBlock& block) { return block.GetSize(); }
   static uint32_t ChargeOf(const AttrIdxTwoLvCacheItem& item) { return item.GetItemSize(); }
 

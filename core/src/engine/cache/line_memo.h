@@ -1,6 +1,6 @@
-// The shapes of the lines that a reader's queries have looked at. A compact road takes its ends from
-// its neighbours, so decoding it means reading several records, and most of the roads that a small
-// box makes candidates of are decoded only to be turned down.
+// The shapes of the lines that a reader's queries have looked at. A compact road takes its ends
+// from its neighbours, so decoding it means reading several records, and most of the roads that a
+// small box makes candidates of are decoded only to be turned down.
 #pragma once
 
 #include <cstdint>

@@ -51,8 +51,7 @@ double ShortestWay(const BinPoint& from, double dClampedDistance) {
 std::optional<BinRectangle> BoxOfReach(const BinPoint& center, uint64_t nMeters) {
   const double dLat = center.GetLatitude();
   const double dLon = center.GetLongitude();
-  const double dAngle =
-      (static_cast<double>(nMeters) + kReachMargin) / kEarthRadiusMeters;
+  const double dAngle = (static_cast<double>(nMeters) + kReachMargin) / kEarthRadiusMeters;
   const double dHalfHeight = dAngle * kDegreesPerRadian;
   if (std::fabs(dLat) + dHalfHeight >= 90) return std::nullopt;
   const double dHalfWidth =

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ class MultiLzTrieCreate {
                             std::vector<BYTE>& vBlock);
 };
 
-// Owns copies of the images. After Init it may be used by any number of threads. The lookups are
+// Owns its block. After Init it may be used by any number of threads. The lookups are
 // those of EnumTrieSearcher, and leave their results alone when the key has no trie.
 class MultiLzTrieSearch {
  public:
@@ -27,6 +28,8 @@ class MultiLzTrieSearch {
   // Replaces the tries. False when an image is damaged or the block is not exactly `nSize` bytes
   // long; the tries before the damage stay.
   bool Init(const BYTE* pBlock, size_t nSize);
+  // The same without a copy: the street names of a large region run to many megabytes.
+  bool Init(std::vector<BYTE> vBlock);
 
   // The view is valid until the next Init.
   ResultCode InitTrie(uint32_t nKey, BinEnumTrie& trie) const;
@@ -57,11 +60,7 @@ class MultiLzTrieSearch {
   // Null when the key has no trie.
   const BinEnumTrie* FindTrie(uint32_t nKey) const;
 
-  // Moving keeps the view valid; copying would not.
-  struct OwnedTrie {
-    std::unique_ptr<BYTE[]> pImage;
-    BinEnumTrie view;
-  };
-
-  std::map<uint32_t, OwnedTrie> m_tries;
+  // Shared by the copies of this object, so that their views stay valid.
+  std::shared_ptr<const std::vector<BYTE>> m_pBlock;
+  std::map<uint32_t, BinEnumTrie> m_tries;
 };
