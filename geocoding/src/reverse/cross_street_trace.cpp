@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 #include <set>
-#include <unordered_map>
 
 #include "common/attr/attr_polyline.h"
 #include "common/attr/attr_street_address.h"
@@ -12,6 +11,7 @@
 #include "engine/reader/vesk_reader_impl.h"
 #include "network/base_network.h"
 #include "quilo/geocoding/rgc_proxy.h"
+#include "road_memo.h"
 
 namespace quilo {
 namespace {
@@ -86,22 +86,7 @@ std::optional<Crossing> WalkToCrossing(const VeskReader& reader, const VeskRevGC
 }
 
 // Where a reader's walks have ended, by the road and the direction in which they set out.
-class CrossingMemo final : public ReaderMemo {
- public:
-  explicit CrossingMemo(VeskReader&) {}
-
-  template <class Walk>
-  const std::optional<Crossing>& Get(DirectedEdgeId start, Walk walk) {
-    if (const auto it = m_ends.find(start.Ordinal()); it != m_ends.end()) return it->second;
-    if (m_ends.size() == kMaxWalks) m_ends.clear();
-    return m_ends.emplace(start.Ordinal(), walk()).first->second;
-  }
-
- private:
-  static constexpr size_t kMaxWalks = 8192;  // under a megabyte
-
-  std::unordered_map<uint64_t, std::optional<Crossing>> m_ends;
-};
+using CrossingMemo = RoadMemo<uint64_t, std::optional<Crossing>, 8192>;  // under a megabyte
 
 }  // namespace
 
@@ -147,7 +132,7 @@ bool RgcProxy::TraceXstreet(const VeskRevGCData& road, Direction eDirection, std
                             BinPoint& ptJunction) {
   const DirectedEdgeId start{road.m_featureId, eDirection == AbstractNetwork::kForward};
   const std::optional<Crossing>& crossing =
-      m_pReader->Impl().GetMemo<CrossingMemo>().Get(start, [&] {
+      m_pReader->Impl().GetMemo<CrossingMemo>().Get(start.Ordinal(), [&] {
         BaseNetwork walker(m_routeAttrs, eDirection, /*bSameGrade=*/true);
         return WalkToCrossing(*m_pReader, m_attrIds, walker, road);
       });

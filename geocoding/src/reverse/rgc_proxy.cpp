@@ -10,9 +10,11 @@
 #include "config/config_handle.h"
 #include "engine/query/result_set.h"
 #include "engine/reader/vesk_reader.h"
+#include "engine/reader/vesk_reader_impl.h"
 #include "quilo/geocoding/feature_types.h"
 #include "quilo/geocoding/positions.h"
 #include "quilo/service/config_names.h"
+#include "road_memo.h"
 
 namespace quilo {
 namespace {
@@ -62,6 +64,20 @@ int32_t CompassBearing(const BaseDoubleLatLon& from, const BaseDoubleLatLon& to)
   return (nBearing + kFullTurn) % kFullTurn;
 }
 
+using DescriptionMemo = RoadMemo<FeatureId, VeskRevGCData, 4096>;  // about a megabyte
+
+// All that the map says of a road but its shape. It lasts until the next is asked for.
+const VeskRevGCData& DescribeRoad(VeskReader& reader, const VeskRevGCData::AttrIds& ids,
+                                  FeatureId roadId) {
+  return reader.Impl().GetMemo<DescriptionMemo>().Get(roadId, [&] {
+    VeskRevGCData road(ids);
+    road.m_featureId = roadId;
+    road.ReadRouteAttr(&reader);
+    road.ReadRoadAddress(&reader);
+    return road;
+  });
+}
+
 }  // namespace
 
 bool RgcProxy::Initialize(VeskConfigHandle& config, RgcProxy** ppProxy) {
@@ -98,7 +114,6 @@ int RgcProxy::GetAddress(const BaseDoubleLatLon& position, std::vector<VeskRevGC
   }
   FilterDuplicatedName();
   PruneFarAwaySegments();
-  CompleteRecords();
   SearchXstreet(position, dHeading);
 
   vRoads.reserve(m_vRgcData.size());
@@ -118,18 +133,18 @@ int RgcProxy::ExtractRoadSegments(const BaseDoubleLatLon& position, bool bSkipUn
   return m_vRgcData.empty() ? kNothingFound : kSuccess;
 }
 
-// Reads only what decides whether a road is kept. CompleteRecords reads the rest.
 void RgcProxy::AddRoadsIn(const BinRectangle& box, const BaseDoubleLatLon& position,
                           bool bSkipUnnamed) {
   ResultSet hits;
   // Null tags open every region, so the answer does not depend on which earlier searches opened.
   m_pReader->Query(hits, RgcRoadType(), box, nullptr, nullptr, /*szTags=*/nullptr);
   while (hits.Next(/*bExact=*/true)) {
-    auto pRoad = std::make_unique<VeskRevGCData>(m_attrIds);
-    hits.GetFeatureId(pRoad->m_featureId);
-    pRoad->ReadStreetName(m_pReader);
-    if (!IsSegmentValid(*pRoad, bSkipUnnamed)) continue;
-    if (pRoad->NoStreetName()) pRoad->ReadRouteAttr(m_pReader);
+    FeatureId id;
+    hits.GetFeatureId(id);
+    const VeskRevGCData& described = DescribeRoad(*m_pReader, m_attrIds, id);
+    if (!IsSegmentValid(described, bSkipUnnamed)) continue;
+    auto pRoad = std::make_unique<VeskRevGCData>(described);
+    pRoad->m_featureId = id;
     pRoad->ReadRoadShape(hits);
     AddSegmentToRgcList(position, std::move(pRoad));
   }
@@ -192,13 +207,6 @@ void RgcProxy::FilterDuplicatedName() {
 void RgcProxy::PruneFarAwaySegments() {
   std::stable_sort(m_vRgcData.begin(), m_vRgcData.end(), CRgcDataDistanceLess());
   m_vRgcData.resize(std::min<size_t>(m_vRgcData.size(), m_nMaxResultRecords));
-}
-
-void RgcProxy::CompleteRecords() {
-  for (const Record& pRoad : m_vRgcData) {
-    pRoad->ReadRouteAttr(m_pReader);
-    pRoad->ReadRoadAddress(m_pReader);
-  }
 }
 
 }  // namespace quilo

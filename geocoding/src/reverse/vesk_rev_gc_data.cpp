@@ -98,11 +98,6 @@ void VeskRevGCData::ReadRoadAddress(VeskReader* pReader) {
   }
 }
 
-void VeskRevGCData::ReadStreetName(VeskReader* pReader) {
-  const auto* pStreets = pReader->GetAttribute<AttrRoadStreets>(m_featureId, m_ids.m_idRFAddress);
-  if (pStreets) TakeStreetName(*pStreets);
-}
-
 void VeskRevGCData::TakeStreetName(const AttrRoadStreets& streets) {
   const StreetAddressEx* pNames = nullptr;
   const bool bNamed = streets.GetAddressOfON(&pNames) > 0 || streets.GetAddressOfRN(&pNames) > 0 ||

@@ -67,7 +67,6 @@ class RgcProxy {
   static void SetRoadTypeAttributes(VeskRevGCData& road);
   void FilterDuplicatedName();
   void PruneFarAwaySegments();
-  void CompleteRecords();
 
   void SearchXstreet(const BaseDoubleLatLon& position, double dHeading);
   std::string XstreetTowards(const VeskRevGCData& road, Direction eDirection);

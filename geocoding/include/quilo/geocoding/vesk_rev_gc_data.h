@@ -43,7 +43,6 @@ class VeskRevGCData {
   // The same piece by piece, once m_featureId is set. The address is the name and the area.
   void ReadRouteAttr(VeskReader* pReader);
   void ReadRoadAddress(VeskReader* pReader);
-  void ReadStreetName(VeskReader* pReader);
   void ReadRoadShape(ResultSet& hit);
 
   bool NoStreetName() const { return m_strStreetName.empty(); }
