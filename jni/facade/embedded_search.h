@@ -14,7 +14,7 @@ class EmbeddedSearch {
   // Starts the services. After a failure it may be tried again.
   bool Initialize(const std::string& strConfigDir, const std::string& strDataDir);
 
-  // Null when the request is malformed or nothing is found.
+  // Null when the request is malformed, nothing is found, or a map file could not be read.
   std::unique_ptr<proto::EntitySearchResponse> Search(const proto::EntitySearchRequest& request);
   std::unique_ptr<proto::EntitySuggestionsResponse> Suggestion(
       const proto::EntitySuggestionsRequest& request);

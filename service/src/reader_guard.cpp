@@ -9,7 +9,12 @@ ReaderGuard::ReaderGuard(int nServiceId)
       m_nServiceId(nServiceId) {}
 
 ReaderGuard::~ReaderGuard() {
-  ServiceManager::GetInstance()->m_pProxy->ReleaseVeskReader(m_nServiceId, m_pReader);
+  ServiceManagerProxy& proxy = *ServiceManager::GetInstance()->m_pProxy;
+  if (m_watch.SawFault()) {
+    proxy.DiscardVeskReader(m_nServiceId, m_pReader);
+  } else {
+    proxy.ReleaseVeskReader(m_nServiceId, m_pReader);
+  }
 }
 
 }  // namespace quilo

@@ -31,9 +31,11 @@ VeskReader* ReaderPool::GetVeskReader(int nServiceId) {
   for (Lock lock = LockSoon();; Wait(lock)) {
     if (m_bUpdating) continue;
     const auto it = m_mapContexts.find(nServiceId);
-    if (it == m_mapContexts.end() || !CanEverServe(it->second)) return nullptr;
+    if (it == m_mapContexts.end()) return nullptr;
 
     ServiceContext& context = it->second;
+    Reserve(context, context.TakeVacancies());
+    if (!CanEverServe(context)) return nullptr;
     if (context.InUse() >= context.Maximum()) continue;
     if (VeskReader* pReserved = context.GetVeskReader()) return pReserved;
     if (IsPoolExhausted()) continue;
@@ -50,6 +52,16 @@ void ReaderPool::ReleaseVeskReader(int nServiceId, VeskReader* pReader) {
   const auto it = m_mapContexts.find(nServiceId);
   if (it == m_mapContexts.end()) return;
   if (!it->second.ReleaseVeskReader(pReader)) ReleaseReaderToPool(pReader);
+  WakeWaiters();
+}
+
+void ReaderPool::DiscardVeskReader(int nServiceId, VeskReader* pReader) {
+  if (!pReader) return;
+  const Lock lock(m_mutex);
+  const auto it = m_mapContexts.find(nServiceId);
+  if (it == m_mapContexts.end()) return;
+  if (!it->second.DiscardVeskReader(pReader)) --m_nCreated;
+  m_pDataset->ReleaseVeskReader(pReader, /*bDestroy=*/true);
   WakeWaiters();
 }
 

@@ -20,6 +20,13 @@ bool ServiceContext::ReleaseVeskReader(VeskReader* pReader) {
   return true;
 }
 
+bool ServiceContext::DiscardVeskReader(VeskReader* pReader) {
+  if (!ReleaseVeskReader(pReader)) return false;
+  m_mapLent.erase(pReader);
+  ++m_nVacancies;
+  return true;
+}
+
 int ServiceContext::CollectAllFreeVeskReaders(std::vector<VeskReader*>& vReaders) {
   vReaders.clear();
   for (const auto& [pReader, bLent] : m_mapLent) {

@@ -97,6 +97,10 @@ void ServiceManagerProxy::ReleaseVeskReader(int nServiceId, VeskReader* pReader)
   m_pReaders->ReleaseVeskReader(nServiceId, pReader);
 }
 
+void ServiceManagerProxy::DiscardVeskReader(int nServiceId, VeskReader* pReader) {
+  m_pReaders->DiscardVeskReader(nServiceId, pReader);
+}
+
 bool ServiceManagerProxy::BeginUpdate(int /*nTimeoutMs*/) {
   m_pReaders->BeginUpdate();
   return true;

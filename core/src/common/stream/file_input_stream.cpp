@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/bits/bit_fields.h"
+#include "common/stream/read_faults.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool FileInputStream::Read(void* pDst, uint32_t nBytes, FilePosition nPos) {
   if (!IsOpen() || nBytes == 0 || nPos >= GetFileSize()) return false;
   nBytes = ClipToFile(pDst, nBytes, nPos);
   const BYTE* pHeld = FindInMemory(nPos, nBytes);
-  if (pHeld == nullptr) return m_reader.ReadAt(pDst, nBytes, nPos);
+  if (pHeld == nullptr) return ReadFromFile(pDst, nBytes, nPos);
   std::memcpy(pDst, pHeld, nBytes);
   return true;
 }
@@ -84,8 +85,14 @@ const BYTE* FileInputStream::FindInMemory(FilePosition nPos, uint32_t nBytes) co
   return pHeld != nullptr ? pHeld : m_buffer.Find(nPos, nBytes);
 }
 
+bool FileInputStream::ReadFromFile(void* pDst, uint32_t nBytes, FilePosition nPos) {
+  if (m_reader.ReadAt(pDst, nBytes, nPos)) return true;
+  ReadFaultWatch::ReportFault();
+  return false;
+}
+
 bool FileInputStream::Fill(HeldRange& range, FilePosition nPos, uint32_t nBytes) {
-  const bool bRead = m_reader.ReadAt(range.vBytes.data(), nBytes, nPos);
+  const bool bRead = ReadFromFile(range.vBytes.data(), nBytes, nPos);
   range.nStart = nPos;
   range.nLength = bRead ? nBytes : 0;
   return bRead;

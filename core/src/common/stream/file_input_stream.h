@@ -35,6 +35,7 @@ class FileInputStream : public InputStream {
   };
 
   const BYTE* FindInMemory(FilePosition nPos, uint32_t nBytes) const;
+  bool ReadFromFile(void* pDst, uint32_t nBytes, FilePosition nPos);
   bool Fill(HeldRange& range, FilePosition nPos, uint32_t nBytes);
   void ResetBuffer(uint32_t nBytes);
 

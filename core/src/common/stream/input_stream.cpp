@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/stream/read_faults.h"
 #include "io/file_reader.h"
 
 VESK_RESULT_CODE InputStream::Open(const std::string& strPath) {
   CloseStream();  // not Close, which would empty a path that came from GetFilePath
   VESK_RESULT_CODE nResult = OpenStream(strPath);
   if (Succeeded(nResult)) nResult = LoadFileInfo(strPath) ? VESK_OK : VESK_INTERNAL_ERROR;
-  if (Failed(nResult)) Close();
+  if (Failed(nResult)) {
+    Close();
+    ReadFaultWatch::ReportFault();
+  }
   return nResult;
 }
 

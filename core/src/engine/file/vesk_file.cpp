@@ -5,6 +5,7 @@
 
 #include "common/stream/file_input_stream.h"
 #include "common/stream/io_layer.h"
+#include "common/stream/read_faults.h"
 #include "engine/file/note.h"
 #include "engine/file/stored_data.h"
 #include "engine/index/attribute_index.h"
@@ -68,6 +69,7 @@ VESK_RESULT_CODE VeskFile::OpenFile(VeskLastError* pError, VeskEnv* pEnv, IoLaye
 VESK_RESULT_CODE VeskFile::Initialize(VeskLastError* pError, InputStream* pIn, VeskEnv* pEnv) {
   ReleaseFeatSet();
   if (!pIn) return VESK_INTERNAL_ERROR;
+  const ReadFaultWatch watch;
   StoredCount nCount = 0;
   if (m_header.m_nFeatSetsOffset == 0 || !ReadStored(*pIn, m_header.m_nFeatSetsOffset, nCount) ||
       nCount == 0) {
@@ -88,6 +90,9 @@ VESK_RESULT_CODE VeskFile::Initialize(VeskLastError* pError, InputStream* pIn, V
     vItems.push_back(
         {info.m_nGeometryType, m_nFileId, std::move(pSet), FeatType(info.m_szType), m_strTag});
   }
+  // An index or a table that could not be read would be empty for as long as the file is open.
+  if (watch.SawFault()) return VESK_INTERNAL_ERROR;
+  m_nSize = pIn->GetFileSize();
   m_vItems = std::move(vItems);
   return VESK_OK;
 }

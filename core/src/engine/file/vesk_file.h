@@ -73,6 +73,8 @@ class VeskFile {
   const std::string& GetTag() const { return m_strTag; }
   // Empty unless the file is open.
   const std::string& GetPath() const { return m_strPath; }
+  // As it was when the feature sets were read.
+  uint32_t GetSize() const { return m_nSize; }
   std::vector<FeatSetItem>& GetItems() { return m_vItems; }
 
  private:
@@ -80,6 +82,7 @@ class VeskFile {
   VeskFileKind m_eKind;
   std::string m_strTag;
   std::string m_strPath;
+  uint32_t m_nSize = 0;
   VeskFileHeader m_header;
   std::vector<FeatSetItem> m_vItems;
 };

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "common/stream/io_handle.h"
+#include "common/stream/read_faults.h"
 #include "engine/file/tag_list.h"
+#include "engine/file/vesk_file.h"
 #include "engine/iterator/iterator_manager.h"
 #include "engine/reader/reader_caches.h"
 #include "engine/reader/vesk_dataset.h"
@@ -171,7 +173,13 @@ VESK_RESULT_CODE VeskReaderImpl::OpenFileByTags(const char* szTags) {
 InputStream* VeskReaderImpl::GetInputStream(uint16_t nFileId) {
   if (Failed(OpenFileByFileID(nFileId)) || !m_pFiles->GetFile(nFileId)) return nullptr;
   if (!m_pStreams->GetIStream(nFileId)) {
-    m_pStreams->SetStream(nFileId, m_pDataset->Impl().OpenStream(nFileId));
+    std::shared_ptr<InputStream> pStream = m_pDataset->Impl().OpenStream(nFileId);
+    // What a file has lost since the dataset opened it would be read as zeros, or as absent.
+    if (pStream && pStream->GetFileSize() != m_pFiles->GetFile(nFileId)->GetSize()) {
+      ReadFaultWatch::ReportFault();
+      return nullptr;
+    }
+    m_pStreams->SetStream(nFileId, std::move(pStream));
   }
   return m_pStreams->GetIStream(nFileId);
 }

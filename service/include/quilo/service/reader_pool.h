@@ -34,6 +34,8 @@ class ReaderPool {
   VeskReader* GetVeskReader(int nServiceId);
   // Takes the id that the reader was lent to. Null is ignored.
   void ReleaseVeskReader(int nServiceId, VeskReader* pReader);
+  // Takes a reader back and destroys it. A new one takes its place when one is needed.
+  void DiscardVeskReader(int nServiceId, VeskReader* pReader);
 
   // Closes the gate and destroys all readers once they are back. The caller must hold none.
   void BeginUpdate();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 class VeskReader;
@@ -23,6 +24,10 @@ class ServiceContext {
   void CountPooledReader() { ++m_nInUse; }
   // Takes back either kind. False for one that has to go back to the shared pool.
   bool ReleaseVeskReader(VeskReader* pReader);
+  // The same for a reader that is to be destroyed. A reserved one leaves a vacancy.
+  bool DiscardVeskReader(VeskReader* pReader);
+  // The number of vacancies, which the caller is to fill.
+  int TakeVacancies() { return std::exchange(m_nVacancies, 0); }
 
   // Adds a reserved reader.
   void PrepareVeskReader(VeskReader* pReader) { m_mapLent.emplace(pReader, false); }
@@ -31,6 +36,7 @@ class ServiceContext {
 
  private:
   int m_nInUse = 0;
+  int m_nVacancies = 0;
   int m_nMaximum;
   std::map<VeskReader*, bool> m_mapLent;  // by reserved reader
 };
