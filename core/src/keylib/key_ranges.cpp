@@ -5,8 +5,8 @@
 namespace KeyLib {
 namespace {
 
-// Enough for any box query, so that a search allocates once.
-constexpr size_t kFirstCapacity = 1000;
+// Enough for most queries, and small enough for the allocator's quick path.
+constexpr size_t kFirstCapacity = 64;
 
 }  // namespace
 

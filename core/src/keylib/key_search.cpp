@@ -67,9 +67,12 @@ int objectKeySearch(const KeyClass& keyClass, StateStruct& state, const keyGeome
 struct Query {
   const keyGeometry& m_geometry;
   double m_dBoundarySize;
+  Range m_wanted;
 };
 
 int queryKeySearch(EnvStruct& handle, StateStruct& state, const Query& query) {
+  const Range& subtree = state.m_keys.m_subtree;
+  if (subtree.last < query.m_wanted.first || subtree.first > query.m_wanted.last) return kSuccess;
   const Cell2d& cell = state.m_cell;
   const Relation eRelation = cell2dCompareMargin(cell, query.m_geometry);
   if (eRelation == Relation::kDisjoint) return kSuccess;
@@ -102,9 +105,9 @@ int keyForObject(EnvStruct& handle, const keyGeometry& geometry, Key& key) {
   return nResult;
 }
 
-int keysForQuery(EnvStruct& handle, const keyGeometry& geometry) {
+int keysForQuery(EnvStruct& handle, const keyGeometry& geometry, Range wanted) {
   rangesInit(handle.m_ranges);
-  const Query query{geometry, geometryBoundarySize(geometry)};
+  const Query query{geometry, geometryBoundarySize(geometry), wanted};
   const int nResult = startSearch(
       handle.m_keyClass, [&](StateStruct& root) { return queryKeySearch(handle, root, query); });
   rangesCombine(handle.m_ranges);

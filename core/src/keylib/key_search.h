@@ -13,8 +13,9 @@ namespace KeyLib {
 int keyForObject(EnvStruct& handle, const keyGeometry& geometry, Key& key);
 
 // The keys of all cells whose margin box meets the shape, as ascending, merged ranges. Cells that
-// are small against the shape count with their whole subtree, which bounds the work.
-int keysForQuery(EnvStruct& handle, const keyGeometry& geometry);
+// are small against the shape count with their whole subtree, which bounds the work. Keys
+// outside `wanted` may be left out, which spares the walk their cells.
+int keysForQuery(EnvStruct& handle, const keyGeometry& geometry, Range wanted = kAllKeys);
 
 // Reading the ranges. Each of these is false once the scan has passed the last one.
 bool keyThisRange(const EnvStruct& handle, Key& first, Key& last);

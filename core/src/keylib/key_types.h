@@ -69,6 +69,8 @@ struct Range {
   Key last = 0;
 };
 
+constexpr Range kAllKeys{0, kNoKey};
+
 constexpr bool operator==(const Range& a, const Range& b) {
   return a.first == b.first && a.last == b.last;
 }

@@ -20,6 +20,7 @@ void BaseNetwork::SetAttrsAccess(RouteAttrsAccess* pAccess) {
 
 bool BaseNetwork::SetCurrentEdge(const DirectedEdgeId& edge) {
   m_nVisited = 0;
+  m_bCutShort = false;
   m_bEnded = !Visit({edge.m_id, edge.IsForward() == (m_eDirection == kForward)});
   if (m_bEnded) return false;
   if (const RouteAttrsItem* pAttrs = m_bSameGrade ? CurrentAttrs() : nullptr) {
@@ -68,6 +69,7 @@ const RouteAttrsItem* BaseNetwork::CurrentAttrs() const {
 bool BaseNetwork::Step() {
   if (m_bEnded) return false;
   const RouteAttrsItem* pAttrs = CurrentAttrs();
+  m_bCutShort = !pAttrs;
   DirectedEdgeId next;
   m_bEnded = !pAttrs || !pAttrs->GetConnectedDirEdge(next, m_current.IsForward()) || !Visit(next);
   return !m_bEnded;

@@ -42,6 +42,8 @@ class BaseNetwork : public AbstractNetwork {
   // The same with the road's attributes, which belong to the cache. A road without any ends the
   // walk.
   bool NextEdge(DirectedEdgeId& edge, const RouteAttrsValue*& pAttrs);
+  // Whether the walk has ended at a road whose attributes could not be read.
+  bool WasCutShort() const { return m_bCutShort; }
 
   int GetLinks(const NodeId& node, Link* pLinks, long nTime) override;
   int GetLinks(const NodeId& node, Link* pLinks, SEARCH_DIRECTION eDirection, long nTime) override;
@@ -65,6 +67,7 @@ class BaseNetwork : public AbstractNetwork {
   bool m_bConsiderUTurn = false;
 
   bool m_bEnded = true;
+  bool m_bCutShort = false;
   // Its direction byte names the road's end at the junction.
   DirectedEdgeId m_current;
   int m_nStartGrade = 0;

@@ -22,10 +22,12 @@ class NumberPlacer {
     const std::optional<std::vector<FeatureId>> roadIds = m_data.RoadIds(streetId);
     if (!roadIds) return kStreetUnknown;
 
-    StreetWalk walk(m_data.Reader(), [this](FeatureId roadId) { return Judge(roadId); });
+    StreetWalk walk(m_data.Reader(), [this](FeatureId roadId, const RoadSummary& road) {
+      return Judge(roadId, road);
+    });
     for (const FeatureId roadId : *roadIds) {
       if (walk.HasFollowed(roadId)) continue;
-      if (PlaceOnRoad(roadId, m_data.Address(roadId)) || walk.AheadThenBehind(roadId)) {
+      if (PlaceIfSpanned(roadId, walk.SummaryOf(roadId)) || walk.AheadThenBehind(roadId)) {
         return kNumberPlaced;
       }
     }
@@ -50,10 +52,14 @@ class NumberPlacer {
   }
 
  private:
-  RoadRole Judge(FeatureId roadId) {
-    const AttrMultiLanguageStreetAddress* pRoad = m_data.Address(roadId);
-    if (!RdSearcher::IsSameRoad(pRoad, m_address.m_strStreet, false)) return RoadRole::kUnrelated;
-    return PlaceOnRoad(roadId, pRoad) ? RoadRole::kGoal : RoadRole::kOfStreet;
+  RoadRole Judge(FeatureId roadId, const RoadSummary& road) {
+    if (!road.HasName(m_address.m_strStreet)) return RoadRole::kUnrelated;
+    return PlaceIfSpanned(roadId, road) ? RoadRole::kGoal : RoadRole::kOfStreet;
+  }
+
+  bool PlaceIfSpanned(FeatureId roadId, const RoadSummary& road) {
+    return m_number.MayLieBetween(road.m_nLowestNumber, road.m_nHighestNumber) &&
+           PlaceOnRoad(roadId, m_data.Address(roadId));
   }
 
   bool PlaceOnSide(FeatureId roadId, const AttrMultiLanguageStreetAddress& road,

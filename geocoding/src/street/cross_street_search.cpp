@@ -3,7 +3,6 @@
 
 #include "quilo/geocoding/rd_searcher.h"
 #include "quilo/geocoding/result_limit.h"
-#include "quilo/geocoding/street_match.h"
 #include "street_lookup.h"
 #include "street_walk.h"
 #include "utility/text/geocode_string_utils.h"
@@ -18,7 +17,8 @@ class JunctionCollector {
         m_query(query),
         m_junctions(junctions),
         m_walk(
-            data.Reader(), [this](FeatureId roadId) { return Judge(roadId); },
+            data.Reader(),
+            [this](FeatureId roadId, const RoadSummary& road) { return Judge(roadId, road); },
             [this](DirectedEdgeId arrival, FeatureId roadId) { AddJunction(arrival, roadId); }) {
     GeocodeStringUtils::NormalizeStreetName(query.m_strCrossStreet, m_strNormalCrossStreet);
   }
@@ -30,14 +30,16 @@ class JunctionCollector {
   }
 
  private:
-  RoadRole Judge(FeatureId roadId) {
-    const AttrMultiLanguageStreetAddress* pRoad = m_data.Address(roadId);
-    if (!pRoad) return RoadRole::kUnrelated;
-    if (RdSearcher::IsSameRoad(pRoad, m_query.m_strStreet, false)) return RoadRole::kOfStreet;
+  RoadRole Judge(FeatureId roadId, const RoadSummary& road) {
+    if (road.HasName(m_query.m_strStreet)) return RoadRole::kOfStreet;
 
     // The name is tested first, because most roads fail there and their areas cost more to read.
-    std::string strCrossName(WantedName(*pRoad));
-    const RoadAdmin* pSide = strCrossName.empty() ? nullptr : pRoad->GetAdminLeft();
+    const std::string_view strWanted =
+        m_query.m_strCrossStreet.empty() ? FirstName(roadId) : MatchingName(road);
+    if (strWanted.empty()) return RoadRole::kUnrelated;
+    std::string strCrossName(strWanted);
+    const AttrMultiLanguageStreetAddress* pRoad = m_data.Address(roadId);
+    const RoadAdmin* pSide = pRoad ? pRoad->GetAdminLeft() : nullptr;
     if (!pSide) return RoadRole::kUnrelated;
 
     CrossStreet& crossing = m_crossings[roadId];
@@ -47,15 +49,21 @@ class JunctionCollector {
     return RoadRole::kCrossing;
   }
 
-  std::string_view WantedName(const AttrRoadStreets& road) const {
-    if (!m_query.m_strCrossStreet.empty()) {
-      return FindRoadName(road, [&](std::string_view strName) {
-        return MatchStreetName(strName, m_query.m_strCrossStreet, m_strNormalCrossStreet) !=
-               kNoMatch;
-      });
+  std::string_view MatchingName(const RoadSummary& road) const {
+    for (const RoadName& name : road.m_names) {
+      if (GeocodeStringUtils::StartsWith(name.m_strText, m_query.m_strCrossStreet) ||
+          GeocodeStringUtils::StartsWith(name.m_strNormal, m_strNormalCrossStreet)) {
+        return name.m_strText;
+      }
     }
+    return {};
+  }
+
+  std::string_view FirstName(FeatureId roadId) const {
+    const AttrRoadStreets* pRoad = m_data.Address(roadId);
+    if (!pRoad) return {};
     for (const NameKind eKind : kNameKinds) {
-      const ItemList<StreetAddressEx> streets = GetStreetAddressOfKind(road, eKind);
+      const ItemList<StreetAddressEx> streets = GetStreetAddressOfKind(*pRoad, eKind);
       const std::string_view strFirst = streets.empty() ? "" : streets.begin()->GetStreetName();
       if (!strFirst.empty()) return strFirst;
     }

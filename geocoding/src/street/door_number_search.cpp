@@ -57,7 +57,8 @@ class RangeFinder {
         m_nNumber(nNumber),
         m_admin(admin),
         m_strStreet(strStreet),
-        m_walk(data.Reader(), [this](FeatureId roadId) { return Judge(roadId); }) {}
+        m_walk(data.Reader(),
+               [this](FeatureId roadId, const RoadSummary& road) { return Judge(roadId, road); }) {}
 
   // Whether a road that can be reached from this one holds the number.
   bool FindFrom(FeatureId startId) {
@@ -74,9 +75,9 @@ class RangeFinder {
   HouseNumberRange m_range;
 
  private:
-  RoadRole Judge(FeatureId roadId) {
-    const AttrMultiLanguageStreetAddress* pRoad = m_data.Address(roadId);
-    if (!RdSearcher::IsSameRoad(pRoad, m_strStreet, false)) return RoadRole::kUnrelated;
+  RoadRole Judge(FeatureId roadId, const RoadSummary& road) {
+    const auto* pRoad = road.HasName(m_strStreet) ? m_data.Address(roadId) : nullptr;
+    if (!pRoad) return RoadRole::kUnrelated;
     return Check(roadId, *pRoad) == kSameParity ? RoadRole::kGoal : RoadRole::kOfStreet;
   }
 

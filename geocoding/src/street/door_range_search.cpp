@@ -25,7 +25,8 @@ class StretchSpans {
   StretchSpans(const StreetData& data, std::string strStreet)
       : m_data(data),
         m_strStreet(std::move(strStreet)),
-        m_walk(data.Reader(), [this](FeatureId roadId) { return Judge(roadId); }) {}
+        m_walk(data.Reader(),
+               [this](FeatureId roadId, const RoadSummary& road) { return Judge(roadId, road); }) {}
 
   // Null for a road without an address. Only the two ranges are set.
   const Road* SpanAround(FeatureId roadId) {
@@ -44,9 +45,9 @@ class StretchSpans {
   }
 
  private:
-  RoadRole Judge(FeatureId roadId) {
-    const AttrMultiLanguageStreetAddress* pRoad = m_data.Address(roadId);
-    if (!RdSearcher::IsSameRoad(pRoad, m_strStreet, false)) return RoadRole::kUnrelated;
+  RoadRole Judge(FeatureId roadId, const RoadSummary& road) {
+    const auto* pRoad = road.HasName(m_strStreet) ? m_data.Address(roadId) : nullptr;
+    if (!pRoad) return RoadRole::kUnrelated;
     AddNumbers(*pRoad);
     if (m_bOneStretch) m_stretchOfRoad[roadId] = m_vStretches.size() - 1;
     return RoadRole::kOfStreet;

@@ -21,6 +21,10 @@ class TypedHouseNumber {
   // How far along a range it lies, if it does: halfway for a range of one number. Both ends must
   // begin with its prefix, and the range's scheme must admit its parity.
   std::optional<double> FractionOf(const HouseNumberRange& range) const;
+  // False when no range whose ends have leading numbers within these bounds can hold the number.
+  bool MayLieBetween(int nLowest, int nHighest) const {
+    return !m_strPrefix.empty() || (nLowest <= m_nNumber && m_nNumber <= nHighest);
+  }
 
  private:
   std::optional<int> NumberAfterPrefix(const char* szEnd) const;

@@ -1,59 +1,79 @@
 #include "street_walk.h"
 
-#include "network/base_network.h"
+#include "engine/reader/vesk_reader_impl.h"
+
+StreetWalk::StreetWalk(VeskReader& reader, Judge judge, OnCrossing onCrossing)
+    : m_graph(reader.Impl().GetMemo<RoadGraph>()),
+      m_progress(reader.Impl().GetMemo<Progress>()),
+      m_judge(std::move(judge)),
+      m_onCrossing(std::move(onCrossing)) {
+  Forget();
+  m_graph.Trim();
+}
 
 // To walk backward from a road is to walk forward from its reverse, so one direction of search
 // serves both, and what one has seen the other need not look at again.
 bool StreetWalk::AheadThenBehind(FeatureId startId) {
-  const DirectedEdgeId ahead(startId, 1);
-  Enqueue(ahead, m_roads[startId]);
+  const RoadGraph::Node nStart = m_graph.NodeOf(startId);
+  Enqueue({nStart, true});
   if (Run()) return true;
-  Enqueue(ahead.Reversed(), m_roads[startId]);
+  Enqueue({nStart, false});
   return Run();
 }
 
 bool StreetWalk::Outward(FeatureId startId) {
-  const DirectedEdgeId ahead(startId, 1);
-  RoadState& start = m_roads[startId];
-  start.m_eRole = RoadRole::kUnrelated;
-  Enqueue(ahead, start);
-  Enqueue(ahead.Reversed(), start);
+  const RoadGraph::Node nStart = m_graph.NodeOf(startId);
+  StateOf(nStart).m_eRole = RoadRole::kUnrelated;
+  Enqueue({nStart, true});
+  Enqueue({nStart, false});
   return Run();
 }
 
-bool StreetWalk::HasFollowed(FeatureId roadId) const {
-  const auto found = m_roads.find(roadId);
-  return found != m_roads.end() && found->second.m_eRole == RoadRole::kOfStreet;
+bool StreetWalk::HasFollowed(FeatureId roadId) {
+  return StateOf(m_graph.NodeOf(roadId)).m_eRole == RoadRole::kOfStreet;
 }
 
 void StreetWalk::Forget() {
-  m_roads.clear();
-  m_vQueue.clear();
+  for (const RoadGraph::Node nRoad : m_progress.m_vMet) m_progress.m_vStates[nRoad] = {};
+  m_progress.m_vMet.clear();
+  m_progress.m_vQueue.clear();
   m_nQueueFront = 0;
 }
 
-void StreetWalk::Enqueue(DirectedEdgeId edge, RoadState& state) {
-  if (!std::exchange(state.m_abQueued[edge.IsForward()], true)) m_vQueue.push_back(edge);
+StreetWalk::RoadState& StreetWalk::StateOf(RoadGraph::Node nRoad) {
+  if (nRoad >= m_progress.m_vStates.size()) m_progress.m_vStates.resize(nRoad + 1);
+  RoadState& state = m_progress.m_vStates[nRoad];
+  if (!state.m_bMet) m_progress.m_vMet.push_back(nRoad);
+  state.m_bMet = true;
+  return state;
+}
+
+void StreetWalk::Enqueue(RoadGraph::Edge edge) {
+  bool& bQueued = StateOf(edge.m_nRoad).m_abQueued[edge.m_bForward];
+  if (!std::exchange(bQueued, true)) m_progress.m_vQueue.push_back(edge);
 }
 
 bool StreetWalk::Run() {
-  while (m_nQueueFront < m_vQueue.size()) {
-    if (VisitJunction(m_vQueue[m_nQueueFront++])) return true;
+  while (m_nQueueFront < m_progress.m_vQueue.size()) {
+    if (VisitJunction(m_progress.m_vQueue[m_nQueueFront++])) return true;
   }
   return false;
 }
 
-bool StreetWalk::VisitJunction(DirectedEdgeId arrival) {
-  BaseNetwork junction(m_routeAttrs, AbstractNetwork::kForward, /*bSameGrade=*/true);
-  junction.SetCurrentEdge(arrival);
-  for (DirectedEdgeId next; junction.NextEdge(next);) {
-    if (next.m_id == arrival.m_id) continue;
-    RoadState& state = m_roads[next.m_id];
-    if (state.m_eRole == RoadRole::kUnjudged) state.m_eRole = m_judge(next.m_id);
+bool StreetWalk::VisitJunction(RoadGraph::Edge arrival) {
+  for (const RoadGraph::Edge next : m_graph.EdgesAfter(arrival)) {
+    const FeatureId roadId = m_graph.IdOf(next.m_nRoad);
+    RoadRole eRole = StateOf(next.m_nRoad).m_eRole;
+    if (eRole == RoadRole::kUnjudged) {
+      eRole = m_judge(roadId, m_graph.SummaryOf(next.m_nRoad));
+      StateOf(next.m_nRoad).m_eRole = eRole;
+    }
 
-    if (state.m_eRole == RoadRole::kGoal) return true;
-    if (state.m_eRole == RoadRole::kOfStreet) Enqueue(next, state);
-    if (state.m_eRole == RoadRole::kCrossing) m_onCrossing(arrival, next.m_id);
+    if (eRole == RoadRole::kGoal) return true;
+    if (eRole == RoadRole::kOfStreet) Enqueue(next);
+    if (eRole == RoadRole::kCrossing) {
+      m_onCrossing({m_graph.IdOf(arrival.m_nRoad), arrival.m_bForward}, roadId);
+    }
   }
   return false;
 }

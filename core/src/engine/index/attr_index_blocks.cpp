@@ -1,5 +1,6 @@
 #include "engine/index/attr_index_blocks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/base/feature_id.h"
@@ -118,13 +119,12 @@ uint32_t AttrIndex3rdLvBlock::GetFeatIndex(uint32_t nElement) const {
 uint32_t AttrIndex3rdLvBlock::lower_bound(uint32_t nFrom, uint32_t nTo, SpatialKey nKey,
                                           VeskReaderImpl* pReader, uint16_t nSetId) const {
   return PartitionPoint(nFrom, nTo, [&](uint32_t i) {
-    return pReader->GetFeatKey(FeatureId(nSetId, GetFeatIndex(i))) < nKey;
+    return pReader->IsFeatKeyBelow(FeatureId(nSetId, GetFeatIndex(i)), nKey);
   });
 }
 
 uint32_t AttrIndex3rdLvBlock::upper_bound(uint32_t nFrom, uint32_t nTo, SpatialKey nKey,
                                           VeskReaderImpl* pReader, uint16_t nSetId) const {
-  return PartitionPoint(nFrom, nTo, [&](uint32_t i) {
-    return pReader->GetFeatKey(FeatureId(nSetId, GetFeatIndex(i))) <= nKey;
-  });
+  if (nKey == kNoSpatialKey) return std::max(nFrom, nTo);
+  return lower_bound(nFrom, nTo, nKey + 1, pReader, nSetId);
 }

@@ -175,10 +175,11 @@ SpatialKey SpatialKeyGenerator::IndexKey(const BinRectangle& rectangle) const {
 }
 
 void SpatialKeyGenerator::AppendRanges(const KeyLib::keyGeometry& geometry,
-                                       std::vector<SpatialKeyRange>& vRanges) const {
+                                       std::vector<SpatialKeyRange>& vRanges,
+                                       SpatialKeyRange wanted) const {
   if (!IsValid()) return;
   const KeyLib::KeyHandle pHandle = GetKeyHandle();
-  if (KeyLib::keysForQuery(*pHandle, geometry) != KeyLib::kSuccess) return;
+  if (KeyLib::keysForQuery(*pHandle, geometry, wanted) != KeyLib::kSuccess) return;
   const std::vector<KeyLib::Range>& vFound = pHandle->m_ranges.m_vRanges;
   vRanges.insert(vRanges.end(), vFound.begin(), vFound.end());
 }
@@ -188,18 +189,18 @@ void SpatialKeyGenerator::QueryKeys(const KeyLib::PointA& point,
   if (m_coverage.Contains(point)) AppendRanges(ToKeyPoint(point), vRanges);
 }
 
-void SpatialKeyGenerator::QueryKeys(const KeyLib::BoxA& box,
-                                    std::vector<SpatialKeyRange>& vRanges) const {
+void SpatialKeyGenerator::QueryKeys(const KeyLib::BoxA& box, std::vector<SpatialKeyRange>& vRanges,
+                                    SpatialKeyRange wanted) const {
   if (!m_coverage.Contains(box)) return;
   const KeyPoint min = ToKeyPoint(box.Sw());
   const KeyPoint max = ToKeyPoint(box.Ne());
   if (min == max) {
-    AppendRanges(min, vRanges);
+    AppendRanges(min, vRanges, wanted);
     return;
   }
   // KeyLib passes over cells that a box only touches, but a feature on the common edge may be keyed
   // by such a cell.
-  AppendRanges(KeyBox{{min.x - 1, min.y - 1}, {max.x + 1, max.y + 1}}, vRanges);
+  AppendRanges(KeyBox{{min.x - 1, min.y - 1}, {max.x + 1, max.y + 1}}, vRanges, wanted);
 }
 
 void SpatialKeyGenerator::QueryKeys(const BinRectangle& rectangle,

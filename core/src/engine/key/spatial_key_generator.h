@@ -63,9 +63,11 @@ class SpatialKeyGenerator {
                 unsigned nVertexLimit) const;
 
   // Appends the ranges, ascending and merged, that hold the key of everything the shape meets, its
-  // border included. A point or a box must lie within the coverage, or nothing is appended.
+  // border included. A point or a box must lie within the coverage, or nothing is appended. Keys
+  // outside `wanted` may be left out.
   void QueryKeys(const KeyLib::PointA& point, std::vector<SpatialKeyRange>& vRanges) const;
-  void QueryKeys(const KeyLib::BoxA& box, std::vector<SpatialKeyRange>& vRanges) const;
+  void QueryKeys(const KeyLib::BoxA& box, std::vector<SpatialKeyRange>& vRanges,
+                 SpatialKeyRange wanted = KeyLib::kAllKeys) const;
   void QueryKeys(const BinRectangle& rectangle, std::vector<SpatialKeyRange>& vRanges) const;
   // Reaches half the hull's width to each side of its centre line.
   void QueryKeys(const BinBandHull& hull, std::vector<SpatialKeyRange>& vRanges) const;
@@ -102,8 +104,8 @@ class SpatialKeyGenerator {
   KeyLib::KeyPoint ToKeyPoint(const BinPoint& point) const;
   std::vector<KeyLib::KeyPoint> ToKeyPoints(const BinPoint* pPoints, size_t nCount) const;
   SpatialKey KeyOf(const KeyLib::keyGeometry& geometry) const;
-  void AppendRanges(const KeyLib::keyGeometry& geometry,
-                    std::vector<SpatialKeyRange>& vRanges) const;
+  void AppendRanges(const KeyLib::keyGeometry& geometry, std::vector<SpatialKeyRange>& vRanges,
+                    SpatialKeyRange wanted = KeyLib::kAllKeys) const;
 
   KeyLib::Box<KeyLib::PointLL> m_coverage;
   KeyLib::GeoConversionParameters m_conversion;

@@ -104,6 +104,19 @@ SpatialKey VeskReaderImpl::GetFeatKey(FeatureId id) {
   return SpatialIndex::WidenKey(item.m_nKey);
 }
 
+bool VeskReaderImpl::IsFeatKeyBelow(FeatureId id, SpatialKey nKey) {
+  if (const SpatialIndexTwoLevel* pIndex = UseSet(id.SetId()).TwoLevelIndex()) {
+    const std::vector<SpatialKeyDwordItem>& vTable = pIndex->GetBlockTable();
+    const uint64_t nBlock = pIndex->BlockOf(id.Index());
+    const auto startsBelow = [&](uint64_t i) {
+      return SpatialIndex::WidenKey(vTable[i].m_nKey) < nKey;
+    };
+    if (nBlock >= vTable.size() || !startsBelow(nBlock)) return false;
+    if (nBlock + 1 < vTable.size() && startsBelow(nBlock + 1)) return true;
+  }
+  return GetFeatKey(id) < nKey;
+}
+
 VESK_RESULT_CODE VeskReaderImpl::CheckFeatId(FeatureId id) {
   // The end item of a one-level index may have a key, but it has no record.
   uint32_t nSize = 0;

@@ -18,9 +18,26 @@ const SpatialKeyGenerator& AttrSearcher::Generator() const {
   return GetSpatialIndex()->GetKeyGenerator();
 }
 
+// No posting of the pattern has a spatial key outside this range. Those of a rare name lie in a few
+// cells, and no others need be compared with the shape.
+SpatialKeyRange AttrSearcher::SpanOfPostings() const {
+  constexpr int kMaxKeysWorthLookingUp = 8;
+  if (m_nKeyCount > kMaxKeysWorthLookingUp) return KeyLib::kAllKeys;
+  SpatialKeyRange span{kNoSpatialKey, 0};
+  for (int i = 0; i < m_nKeyCount; ++i) {
+    AttrIndexId id;
+    const auto* pItems = Search1stLvAttrIdxItem(m_anKeys[i], id) ? Get2ndLvBlock(id) : nullptr;
+    if (!pItems || pItems->GetItemCount() == 0) continue;
+    span.first = std::min<SpatialKey>(span.first, pItems->GetItem(0).m_nMinKey);
+    span.last =
+        std::max<SpatialKey>(span.last, pItems->GetItem(pItems->GetItemCount() - 1).m_nMaxKey);
+  }
+  return span;
+}
+
 void AttrSearcher::SetBox(const BinRectangle& box) {
   m_vBoxes = ClipToKeyBox(Generator(), box);
-  m_vRanges = KeysOfBoxes(Generator(), m_vBoxes);
+  m_vRanges = KeysOfBoxes(Generator(), m_vBoxes, SpanOfPostings());
 }
 
 void AttrSearcher::SetPoint(const BinPoint& point) {
@@ -111,11 +128,21 @@ bool AttrSearcher::EnterItem() {
   if (item.m_nMinKey < range.first) {
     m_next.m_nElement = pBlock->lower_bound(0, m_nElementEnd, range.first, m_pReader, m_nSetId);
   }
-  if (item.m_nMaxKey > range.last) {
-    m_nElementEnd =
-        pBlock->upper_bound(m_next.m_nElement, m_nElementEnd, range.last, m_pReader, m_nSetId);
-  }
+  if (item.m_nMaxKey > range.last) FindElementEnd(*pBlock);
   return true;
+}
+
+// Most ranges hold no posting. The next posting then tells which further ranges hold none either.
+void AttrSearcher::FindElementEnd(const AttrIndex3rdLvBlock& block) {
+  const SpatialKey nLast = m_vRanges[m_nRange].last;
+  const SpatialKey nNext = m_pReader->GetFeatKey({m_nSetId, block.GetFeatIndex(m_next.m_nElement)});
+  if (nNext <= nLast) {
+    m_nElementEnd =
+        block.upper_bound(m_next.m_nElement + 1, m_nElementEnd, nLast, m_pReader, m_nSetId);
+    return;
+  }
+  m_nElementEnd = m_next.m_nElement;
+  while (m_nRange + 1 < m_vRanges.size() && m_vRanges[m_nRange + 1].last < nNext) ++m_nRange;
 }
 
 bool AttrSearcher::NextBatch() {

@@ -61,9 +61,11 @@ class AttrSearcher : public SpatialSearcher {
   static constexpr uint32_t kBatchSize = 64;
 
   const SpatialKeyGenerator& Generator() const;
+  SpatialKeyRange SpanOfPostings() const;
   bool NextPattern();
   bool ResolveCurrengRange();
   bool EnterItem();
+  void FindElementEnd(const AttrIndex3rdLvBlock& block);
   bool NextBatch();
   uint32_t NextItem();
 

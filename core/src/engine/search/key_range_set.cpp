@@ -33,11 +33,12 @@ KeyBoxes ClipToKeyBox(const SpatialKeyGenerator& generator, const BinPoint& poin
   return {query};
 }
 
-KeyRanges KeysOfBoxes(const SpatialKeyGenerator& generator, const KeyBoxes& vBoxes) {
+KeyRanges KeysOfBoxes(const SpatialKeyGenerator& generator, const KeyBoxes& vBoxes,
+                      SpatialKeyRange wanted) {
   KeyRanges vRanges;
   for (const KeyBox& box : vBoxes) {
     KeyRanges vOfBox;
-    generator.QueryKeys(box, vOfBox);
+    generator.QueryKeys(box, vOfBox, wanted);
     if (vRanges.empty()) {
       vRanges = std::move(vOfBox);
     } else {

@@ -14,8 +14,9 @@ using KeyBoxes = std::vector<KeyLib::Box<KeyLib::PointLL>>;
 KeyBoxes ClipToKeyBox(const SpatialKeyGenerator& generator, const BinRectangle& box);
 KeyBoxes ClipToKeyBox(const SpatialKeyGenerator& generator, const BinPoint& point);
 
-// The keys of everything that meets one of the boxes.
-KeyRanges KeysOfBoxes(const SpatialKeyGenerator& generator, const KeyBoxes& vBoxes);
+// The keys of everything that meets one of the boxes. Those outside `wanted` may be left out.
+KeyRanges KeysOfBoxes(const SpatialKeyGenerator& generator, const KeyBoxes& vBoxes,
+                      SpatialKeyRange wanted = KeyLib::kAllKeys);
 
 // Adds a range, which absorbs those that it overlaps or touches.
 void AddRange(KeyRanges& vRanges, SpatialKeyRange range);

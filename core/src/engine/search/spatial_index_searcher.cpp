@@ -33,7 +33,7 @@ void SpatialIndexSearcher::SetBandHull(const BinBandHull& hull) {
 bool SpatialIndexSearcher::NextBox() {
   if (m_nNextBox >= m_vBoxes.size()) return false;
   const KeyRanges vSearched = std::exchange(m_vRanges, {});
-  GetSpatialIndex()->GetKeyGenerator().QueryKeys(m_vBoxes[m_nNextBox++], m_vRanges);
+  GetSpatialIndex()->GetKeyGenerator().QueryKeys(m_vBoxes[m_nNextBox++], m_vRanges, KeySpan());
   // A large cell can meet the parts on both sides of the 180th meridian.
   if (!vSearched.empty()) m_vRanges = Difference(m_vRanges, vSearched);
   m_nNextRange = 0;

@@ -36,6 +36,9 @@ class SpatialIndexSearcher : public SpatialSearcher {
     uint32_t m_nHigh = 0;
   };
 
+  // No feature has a key outside this range.
+  virtual SpatialKeyRange KeySpan() const { return KeyLib::kAllKeys; }
+
   // Starts on a range, whose runs NextRun then gives in turn; a run may be empty.
   virtual void SeekRange(StoredRange range) = 0;
   virtual bool NextRun(Run& run) = 0;

@@ -13,6 +13,11 @@ SpatialKey SpatialSearcherOneLevel::GetFeatKey(uint32_t nIndex) const {
   return pItem ? pItem->m_nKey : kNoSpatialKey;
 }
 
+SpatialKeyRange SpatialSearcherOneLevel::KeySpan() const {
+  const uint32_t nCount = m_index.GetFeatCount();
+  return nCount == 0 ? SpatialKeyRange() : SpatialKeyRange{GetFeatKey(0), GetFeatKey(nCount - 1)};
+}
+
 void SpatialSearcherOneLevel::SeekRange(StoredRange range) {
   const SpatialKeyDwordItem* pItems = m_index.GetItem();
   const uint32_t nCount = m_index.GetFeatCount();

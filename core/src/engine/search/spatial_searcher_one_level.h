@@ -13,6 +13,7 @@ class SpatialSearcherOneLevel final : public SpatialIndexSearcher {
   SpatialKey GetFeatKey(uint32_t nIndex) const override;
 
  private:
+  SpatialKeyRange KeySpan() const override;
   void SeekRange(StoredRange range) override;
   bool NextRun(Run& run) override;
 
