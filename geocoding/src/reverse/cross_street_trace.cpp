@@ -56,8 +56,10 @@ struct Crossing {
 };
 
 // Walks the street of a road breadth first, up to the first junction with a road of another name.
+// Sets `bCutShort` when a junction leads into a file that is not there.
 std::optional<Crossing> WalkToCrossing(const VeskReader& reader, const VeskRevGCData::AttrIds& ids,
-                                       BaseNetwork& walker, const VeskRevGCData& road) {
+                                       BaseNetwork& walker, const VeskRevGCData& road,
+                                       bool& bCutShort) {
   const bool bForward = walker.GetSearchDirection() == AbstractNetwork::kForward;
   std::vector<DirectedEdgeId> vQueue = {{road.m_featureId, 1}};
   std::set<DirectedEdgeId> visited = {vQueue.front()};
@@ -81,6 +83,7 @@ std::optional<Crossing> WalkToCrossing(const VeskReader& reader, const VeskRevGC
       return Crossing{std::move(strName), edge.IsForward() == bForward ? pShape->GetLastPoint()
                                                                        : pShape->GetFirstPoint()};
     }
+    bCutShort |= walker.WasCutShort();
   }
   return std::nullopt;
 }
@@ -131,13 +134,16 @@ std::string RgcProxy::NearerXstreet(const VeskRevGCData& road, BinPoint point) {
 bool RgcProxy::TraceXstreet(const VeskRevGCData& road, Direction eDirection, std::string& strName,
                             BinPoint& ptJunction) {
   const DirectedEdgeId start{road.m_featureId, eDirection == AbstractNetwork::kForward};
-  const std::optional<Crossing>& crossing =
-      m_pReader->Impl().GetMemo<CrossingMemo>().Get(start.Ordinal(), [&] {
-        BaseNetwork walker(m_routeAttrs, eDirection, /*bSameGrade=*/true);
-        return WalkToCrossing(*m_pReader, m_attrIds, walker, road);
-      });
+  auto& memo = m_pReader->Impl().GetMemo<CrossingMemo>();
+  bool bCutShort = false;
+  std::optional<Crossing> crossing = memo.Get(start.Ordinal(), [&] {
+    BaseNetwork walker(m_routeAttrs, eDirection, /*bSameGrade=*/true);
+    return WalkToCrossing(*m_pReader, m_attrIds, walker, road, bCutShort);
+  });
+  // The file may yet come.
+  if (bCutShort) memo.Forget(start.Ordinal());
   if (!crossing) return false;
-  strName = crossing->m_strName;
+  strName = std::move(crossing->m_strName);
   ptJunction = crossing->m_ptJunction;
   return true;
 }

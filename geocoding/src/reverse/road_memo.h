@@ -23,6 +23,8 @@ class RoadMemo final : public ReaderMemo {
     return m_values.emplace(key, read()).first->second;
   }
 
+  void Forget(Key key) { m_values.erase(key); }
+
  private:
   std::unordered_map<Key, Value> m_values;
 };
