@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "handmade_map.h"
@@ -165,12 +166,12 @@ TEST(ReverseGeocoding, NeedsAMapWithRoads) {
 
 // Three roads in a row, northward from (0.5, 0.5), in a town with names in two languages: a ramp
 // without a name; "Old Pike", which is also route "B 2"; and one known as "Old Pike" alone.
-void AddCountryRoads(MapWriter& map) {
+void AddCountryRoads(MapWriter& map, MapWriter& streetMap, MapWriter& roadMap) {
   const PlaceNames town = {{"DEU", "Bavaria", "Munich", "", "eng"},
                            {"DEU", "Bayern", "München", "", "ger"}};
   const FeatureId areaId = AddAreasAndCenters(map, {{town, At(0.5, 0.5)}}).front();
 
-  SetWriter& streets = map.AddSet({"ST"});
+  SetWriter& streets = streetMap.AddSet({"ST"});
   const int nName = streets.AddAttribute(AttributeOf<SingleNameV3Impl>("Street Name"));
   const int nArea = streets.AddAttribute(AttributeOf<VeskFeatIdImpl>("Ad Id"));
   for (const char* szName : {"Old Pike", "B 2"}) {
@@ -181,7 +182,7 @@ void AddCountryRoads(MapWriter& map) {
   const RoadStreet pike{{streets.Id(0), streets.Id(0)}}, route{{streets.Id(1), streets.Id(1)}};
   const RoadStreet pikeOnTheLeft{{streets.Id(0), FeatureId()}};
 
-  SetWriter& roads = map.AddSet({"RF", kGeometryPolyline});
+  SetWriter& roads = roadMap.AddSet({"RF", kGeometryPolyline});
   std::vector<Points> vShapes;
   for (int i = 0; i < 3; ++i) {
     vShapes.push_back({At(0.5 + i * 0.01, 0.5), At(0.51 + i * 0.01, 0.5)});
@@ -205,6 +206,45 @@ void AddCountryRoads(MapWriter& map) {
     roads.Put(i, nShape, EncodePolylineStd(vShapes[i]));
     roads.Put(i, nAddress, addresses.Record(vAddresses[i]));
   }
+}
+
+void AddCountryRoads(MapWriter& map) { AddCountryRoads(map, map, map); }
+
+// The same with the streets and the roads in files of their own, one of which comes late.
+class LateFile : public testing::Test {
+ protected:
+  static constexpr uint16_t kStreetSet = 2, kRoadSet = 3;
+
+  RunningServices StartWithout(const char* szFile) {
+    return RunningServices([&](const TempDir& folder) {
+      MapWriter areas, streets(kStreetSet), roads(kRoadSet);
+      AddCountryRoads(areas, streets, roads);
+      WriteMapFolder(folder.Path(), {{"base.vesk", &areas},
+                                     {"streets.vesk", &streets, "streets", true},
+                                     {"roads.vesk", &roads, "roads", true}});
+      m_strPath = folder.Path(szFile);
+      std::filesystem::rename(m_strPath, m_strPath + ".late");
+    });
+  }
+  void Deliver() const { std::filesystem::rename(m_strPath + ".late", m_strPath); }
+
+  std::string m_strPath;
+};
+
+TEST_F(LateFile, NamesRoadsThatWereMetWithoutTheirStreets) {
+  const RunningServices services = StartWithout("streets.vesk");
+  EXPECT_THAT(StreetsAt(At(0.515, 0.5)), IsEmpty());
+  Deliver();
+  EXPECT_THAT(StreetsAt(At(0.515, 0.5)), ElementsAre("B 2 @ Old Pike"));
+}
+
+TEST_F(LateFile, GivesRouteAttributesThatWereAskedForInVain) {
+  const RunningServices services = StartWithout("roads.vesk");
+  const ReaderGuard guard(kServiceAC);
+  RouteAttrsAccess access(guard.m_pReader);
+  EXPECT_EQ(access.GetRouteAttrs({kRoadSet, 0}), nullptr);
+  Deliver();
+  EXPECT_NE(access.GetRouteAttrs({kRoadSet, 0}), nullptr);
 }
 
 TEST(ReverseGeocoding, PrefersRouteNumbersToAlternativeNamesAndTheCountrysLanguage) {

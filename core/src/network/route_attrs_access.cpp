@@ -31,7 +31,8 @@ const RouteAttrsItem* RouteAttrsAccess::GetRouteAttrs(FeatureId id) {
 
 const RouteAttrsValue* RouteAttrsAccess::GetRouteAttrsDirectly(FeatureId id) {
   if (!id.IsValid() || !m_pReader) return nullptr;
-  if (id.SetId() != m_nSetId) {
+  // A set without the key may be one whose file has yet to come.
+  if (id.SetId() != m_nSetId || m_nAttrKey == kNoAttribute) {
     m_nSetId = id.SetId();
     m_nAttrKey = GetRouteAttrsKey(*m_pReader, id);
   }

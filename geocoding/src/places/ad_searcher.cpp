@@ -11,6 +11,7 @@
 #include "engine/search/search_result.h"
 #include "place_queries.h"
 #include "quilo/geocoding/feature_types.h"
+#include "quilo/geocoding/item_list.h"
 #include "quilo/geocoding/positions.h"
 #include "quilo/geocoding/result_limit.h"
 #include "quilo/service/service_manager_proxy.h"
@@ -84,13 +85,6 @@ bool ReadPosition(const VeskReader& reader, FeatureId id, int nKey, CityCenterAd
   const auto* pPoint = reader.GetAttribute<AttrPoint>(id, nKey);
   if (pPoint) quilo::SetPosition(city, quilo::ToLatLon(*pPoint));
   return pPoint != nullptr;
-}
-
-std::vector<CityCenterAddress> ToList(std::set<CityCenterAddress> cities) {
-  std::vector<CityCenterAddress> vCities;
-  vCities.reserve(cities.size());
-  while (!cities.empty()) vCities.push_back(std::move(cities.extract(cities.begin()).value()));
-  return vCities;
 }
 
 // The hits of one attribute query on the administrative areas.
@@ -264,7 +258,8 @@ bool AdSearcher::SearchCity(const CityQuery& query, std::vector<CityCenterAddres
     CityCenterAddress city = CityNamed(*pArea);
     if (ReadPosition(*m_pReader, hits.Id(), nCenterKey, city)) cities.insert(std::move(city));
   }
-  *pCities = ToList(std::move(cities));
+  pCities->clear();
+  MoveToList(cities, *pCities);
   KeepFirst(*pCities, query.m_nLimit);
   return true;
 }
@@ -301,7 +296,8 @@ bool AdSearcher::SearchCityByZip(const std::string& strZip,
     city.m_strPostalCode = strZip;
     if (ReadPosition(*m_pReader, hits.Id(), nCenterKey, city)) cities.insert(std::move(city));
   }
-  *pCities = ToList(std::move(cities));
+  pCities->clear();
+  MoveToList(cities, *pCities);
   return true;
 }
 

@@ -50,15 +50,6 @@ bool IsFarther(const CityCenterGrid::Hit& a, const CityCenterGrid::Hit& b) {
   return std::tie(b.m_nDistance, b.m_id) < std::tie(a.m_nDistance, a.m_id);
 }
 
-int CountOpenSets(const VeskFileManager& files, const FeatType& type) {
-  int nCount = 0;
-  for (uint16_t nSetId = 0, nEnd = files.GetFeatSetNumber(); nSetId < nEnd; ++nSetId) {
-    const FeatSetItem* pItem = files.GetFeatSetItem(nSetId);
-    if (pItem && pItem->m_type == type) ++nCount;
-  }
-  return nCount;
-}
-
 }  // namespace
 
 CityCenterReader::CityCenterReader(const VeskReader& reader) : m_reader(reader) {
@@ -120,14 +111,14 @@ bool CityCenterGrid::NextNearest(Hit& hit) {
   return true;
 }
 
-// Forgets all squares when they take too much memory, or when a region has opened that adds to
-// them.
+// Forgets all squares when they take too much memory, or when a file has opened that may add
+// centres or their names.
 void CityCenterGrid::Trim() {
-  const int nOpenSets = CountOpenSets(m_reader.Impl().GetFileManager(), quilo::CityCenterType());
-  if (m_nBytes <= kMaxBytes && nOpenSets == m_nOpenSets) return;
+  const uint32_t nRevision = m_reader.Impl().GetFileManager().GetRevision();
+  if (m_nBytes <= kMaxBytes && nRevision == m_nRevision) return;
   m_squares.clear();
   m_nBytes = 0;
-  m_nOpenSets = nOpenSets;
+  m_nRevision = nRevision;
 }
 
 const CityCenterGrid::Square& CityCenterGrid::SquareAt(const CityCenterReader& centers,
@@ -145,8 +136,10 @@ CityCenterGrid::Square CityCenterGrid::ReadSquare(const CityCenterReader& center
   const BinRectangle wider(box.m_ptMin.m_nX - 1, box.m_ptMin.m_nY - 1, box.m_ptMax.m_nX + 1,
                            box.m_ptMax.m_nY + 1);
   ResultSet hits;
-  m_reader.Query(hits, quilo::CityCenterType(), wider, KivSymbol::SHAPE_POINT, kEveryCityCenter,
-                 quilo::kNoRegions);
+  if (m_reader.Query(hits, quilo::CityCenterType(), wider, KivSymbol::SHAPE_POINT, kEveryCityCenter,
+                     quilo::kNoRegions) != VESK_OK) {
+    return std::nullopt;
+  }
   std::vector<Entry> vEntries;
   for (FeatureId id; quilo::NextHit(hits, id);) {
     BinPoint point;

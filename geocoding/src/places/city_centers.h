@@ -62,7 +62,7 @@ class CityCenterGrid final : public ReaderMemo {
     BinPoint m_point;
     FeatureId m_id;
   };
-  // Empty for a square that holds too many.
+  // Empty for a square that holds too many, or could not be queried.
   using Square = std::optional<std::vector<Entry>>;
 
   void Trim();
@@ -72,6 +72,6 @@ class CityCenterGrid final : public ReaderMemo {
   VeskReader& m_reader;
   std::unordered_map<int32_t, Square> m_squares;
   size_t m_nBytes = 0;
-  int m_nOpenSets = 0;       // of city centres, when the squares were read
+  uint32_t m_nRevision = 0;  // of the open files, when the squares were read
   std::vector<Hit> m_vHits;  // a heap with the nearest on top
 };

@@ -11,6 +11,7 @@
 #include "engine/reader/vesk_reader_impl.h"
 #include "network/base_network.h"
 #include "quilo/geocoding/rgc_proxy.h"
+#include "quilo/geocoding/road_names.h"
 #include "road_memo.h"
 
 namespace quilo {
@@ -19,35 +20,13 @@ namespace {
 constexpr double kFullTurn = 360.0;
 constexpr double kHeadingTolerance = 15.0;
 
-constexpr decltype(&AttrRoadStreets::GetAddressOfON) kNameLists[] = {
-    &AttrRoadStreets::GetAddressOfON, &AttrRoadStreets::GetAddressOfAN,
-    &AttrRoadStreets::GetAddressOfRN};
-
 bool HeadingsAgree(double dA, double dB) {
   const double dDifference = std::fabs(dA - dB);
   return std::min(dDifference, kFullTurn - dDifference) < kHeadingTolerance;
 }
 
-bool BearsName(const AttrRoadStreets& streets, const std::string& strName) {
-  for (const auto getList : kNameLists) {
-    const StreetAddressEx* pList = nullptr;
-    const int nCount = (streets.*getList)(&pList);
-    for (int i = 0; i < nCount; ++i) {
-      if (strName == pList[i].GetStreetName()) return true;
-    }
-  }
-  return false;
-}
-
-// The first name that heads one of the lists; null when there is none.
-const char* LeadingName(const AttrRoadStreets& streets) {
-  for (const auto getList : kNameLists) {
-    const StreetAddressEx* pList = nullptr;
-    if ((streets.*getList)(&pList) > 0 && *pList->GetStreetName() != '\0') {
-      return pList->GetStreetName();
-    }
-  }
-  return nullptr;
+bool BearsName(const AttrRoadStreets& streets, std::string_view strName) {
+  return !FindRoadName(streets, [&](std::string_view strOwn) { return strOwn == strName; }).empty();
 }
 
 struct Crossing {
@@ -56,10 +35,8 @@ struct Crossing {
 };
 
 // Walks the street of a road breadth first, up to the first junction with a road of another name.
-// Sets `bCutShort` when a junction leads into a file that is not there.
 std::optional<Crossing> WalkToCrossing(const VeskReader& reader, const VeskRevGCData::AttrIds& ids,
-                                       BaseNetwork& walker, const VeskRevGCData& road,
-                                       bool& bCutShort) {
+                                       BaseNetwork& walker, const VeskRevGCData& road) {
   const bool bForward = walker.GetSearchDirection() == AbstractNetwork::kForward;
   std::vector<DirectedEdgeId> vQueue = {{road.m_featureId, 1}};
   std::set<DirectedEdgeId> visited = {vQueue.front()};
@@ -74,16 +51,14 @@ std::optional<Crossing> WalkToCrossing(const VeskReader& reader, const VeskRevGC
         if (visited.insert(next).second) vQueue.push_back(next);
         continue;
       }
-      const char* szName = LeadingName(*pStreets);
-      if (!szName) continue;
-      std::string strName = szName;
+      std::string strName(LeadingRoadName(*pStreets));
+      if (strName.empty()) continue;
 
       const auto* pShape = reader.GetAttribute<AttrPolyline>(edge.m_id, ids.m_idRFShape);
       if (!pShape) continue;
       return Crossing{std::move(strName), edge.IsForward() == bForward ? pShape->GetLastPoint()
                                                                        : pShape->GetFirstPoint()};
     }
-    bCutShort |= walker.WasCutShort();
   }
   return std::nullopt;
 }
@@ -135,15 +110,12 @@ bool RgcProxy::TraceXstreet(const VeskRevGCData& road, Direction eDirection, std
                             BinPoint& ptJunction) {
   const DirectedEdgeId start{road.m_featureId, eDirection == AbstractNetwork::kForward};
   auto& memo = m_pReader->Impl().GetMemo<CrossingMemo>();
-  bool bCutShort = false;
-  std::optional<Crossing> crossing = memo.Get(start.Ordinal(), [&] {
+  const std::optional<Crossing>& crossing = memo.Get(start.Ordinal(), [&] {
     BaseNetwork walker(m_routeAttrs, eDirection, /*bSameGrade=*/true);
-    return WalkToCrossing(*m_pReader, m_attrIds, walker, road, bCutShort);
+    return WalkToCrossing(*m_pReader, m_attrIds, walker, road);
   });
-  // The file may yet come.
-  if (bCutShort) memo.Forget(start.Ordinal());
   if (!crossing) return false;
-  strName = std::move(crossing->m_strName);
+  strName = crossing->m_strName;
   ptJunction = crossing->m_ptJunction;
   return true;
 }

@@ -38,6 +38,14 @@ const Admin* AreaOf(const AttrRoadStreets& streets) {
   return pAddress ? RightElseLeft(*pAddress) : nullptr;
 }
 
+// Unlike for a cross street, a route number goes before an alternate name.
+const char* StreetNameOf(const AttrRoadStreets& streets) {
+  const StreetAddressEx* pNames = nullptr;
+  const bool bNamed = streets.GetAddressOfON(&pNames) > 0 || streets.GetAddressOfRN(&pNames) > 0 ||
+                      streets.GetAddressOfAN(&pNames) > 0;
+  return bNamed ? pNames->GetStreetName() : "";
+}
+
 }  // namespace
 
 bool VeskRevGCData::Initialize(VeskReader* pReader, AttrIds& ids) {
@@ -90,19 +98,12 @@ void VeskRevGCData::ReadRouteAttr(VeskReader* pReader) {
 void VeskRevGCData::ReadRoadAddress(VeskReader* pReader) {
   const auto* pStreets = pReader->GetAttribute<AttrRoadStreets>(m_featureId, m_ids.m_idRFAddress);
   if (!pStreets) return;
-  if (NoStreetName()) TakeStreetName(*pStreets);
+  m_strStreetName = StreetNameOf(*pStreets);
   if (const Admin* pArea = AreaOf(*pStreets)) {
     m_strCity = pArea->GetCity();
     m_strState = pArea->GetState();
     m_strCountry = pArea->GetCountry();
   }
-}
-
-void VeskRevGCData::TakeStreetName(const AttrRoadStreets& streets) {
-  const StreetAddressEx* pNames = nullptr;
-  const bool bNamed = streets.GetAddressOfON(&pNames) > 0 || streets.GetAddressOfRN(&pNames) > 0 ||
-                      streets.GetAddressOfAN(&pNames) > 0;
-  m_strStreetName = bNamed ? pNames->GetStreetName() : "";
 }
 
 void VeskRevGCData::ReadRoadShape(ResultSet& hit) {

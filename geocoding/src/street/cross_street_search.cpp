@@ -61,13 +61,7 @@ class JunctionCollector {
 
   std::string_view FirstName(FeatureId roadId) const {
     const AttrRoadStreets* pRoad = m_data.Address(roadId);
-    if (!pRoad) return {};
-    for (const NameKind eKind : kNameKinds) {
-      const ItemList<StreetAddressEx> streets = GetStreetAddressOfKind(*pRoad, eKind);
-      const std::string_view strFirst = streets.empty() ? "" : streets.begin()->GetStreetName();
-      if (!strFirst.empty()) return strFirst;
-    }
-    return {};
+    return pRoad ? LeadingRoadName(*pRoad) : std::string_view();
   }
 
   void AddJunction(DirectedEdgeId arrival, FeatureId crossingId) {

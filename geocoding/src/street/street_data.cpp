@@ -101,11 +101,3 @@ const Admin* GetDefaultLangAdmin(const RoadAdmin* pSide) { return FirstDefaultLa
 const Admin* GetDefaultLangAdmin(const AttrAdminArea* pAdminInfo) {
   return FirstDefaultLangAdmin(pAdminInfo);
 }
-
-ItemList<StreetAddressEx> GetStreetAddressOfKind(const AttrRoadStreets& road, NameKind eKind) {
-  ItemList<StreetAddressEx> list;
-  if (eKind == kOfficialName) list.m_nCount = road.GetAddressOfON(&list.m_pItems);
-  if (eKind == kAlternateName) list.m_nCount = road.GetAddressOfAN(&list.m_pItems);
-  if (eKind == kRouteNumber) list.m_nCount = road.GetAddressOfRN(&list.m_pItems);
-  return list;
-}

@@ -8,26 +8,15 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "common/attr/attr_admin_area.h"
 #include "common/attr/attr_polyline.h"
 #include "common/attr/attr_street_address.h"
 #include "engine/reader/vesk_reader.h"
+#include "quilo/geocoding/road_names.h"
 
 class StreetQuery;
-
-// The items of an array that an attribute value hands out.
-template <class Item>
-struct ItemList {
-  const Item* begin() const { return m_pItems; }
-  const Item* end() const { return m_pItems + m_nCount; }
-  bool empty() const { return m_nCount == 0; }
-
-  const Item* m_pItems = nullptr;
-  int m_nCount = 0;
-};
 
 class StreetData {
  public:
@@ -84,23 +73,6 @@ class StreetData {
 // The first area in the language of its country, else the very first. Null when there is none.
 const Admin* GetDefaultLangAdmin(const RoadAdmin* pSide);
 const Admin* GetDefaultLangAdmin(const AttrAdminArea* pAdminInfo);
-
-enum NameKind { kOfficialName, kAlternateName, kRouteNumber };
-constexpr NameKind kNameKinds[] = {kOfficialName, kAlternateName, kRouteNumber};
-
-ItemList<StreetAddressEx> GetStreetAddressOfKind(const AttrRoadStreets& road, NameKind eKind);
-
-// The first of a road's names, kind by kind, that `accepts`; empty when there is none.
-template <class Predicate>
-std::string_view FindRoadName(const AttrRoadStreets& road, Predicate accepts) {
-  for (const NameKind eKind : kNameKinds) {
-    for (const StreetAddressEx& street : GetStreetAddressOfKind(road, eKind)) {
-      const std::string_view strName = street.GetStreetName();
-      if (!strName.empty() && accepts(strName)) return strName;
-    }
-  }
-  return {};
-}
 
 inline ItemList<HouseNumberInfo> HouseNumbersOf(const StreetAddressEx& street) {
   ItemList<HouseNumberInfo> list;

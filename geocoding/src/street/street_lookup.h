@@ -10,7 +10,6 @@
 
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/query/result_set.h"
 #include "quilo/geocoding/address_records.h"
@@ -84,10 +83,3 @@ class KeyGroups {
  private:
   int m_nKey;
 };
-
-// Empties a set onto the end of a list, in order.
-template <class Set>
-void MoveToList(Set& items, std::vector<typename Set::value_type>& vList) {
-  vList.reserve(vList.size() + items.size());
-  while (!items.empty()) vList.push_back(std::move(items.extract(items.begin()).value()));
-}

@@ -149,6 +149,7 @@ void VeskFileManager::Publish(std::unique_ptr<VeskFile> pFile, uint16_t nFirstSe
     item.m_pSet->SetFeatSetId(nSetId);
     m_sets[nSetId++].m_pItem = &item;
   }
+  m_nRevision.fetch_add(1, std::memory_order_release);
 }
 
 void VeskFileManager::AddKeys(const FeatAttrList& attributes) {

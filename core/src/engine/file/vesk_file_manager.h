@@ -79,6 +79,8 @@ class VeskFileManager {
   // Files. Null for a member that is not open.
   uint16_t GetFileNumber() const { return static_cast<uint16_t>(m_files.size()); }
   const VeskFile* GetFile(uint16_t nFileId) const;
+  // Changes after each file that opens. What was worked out before may lack that file's features.
+  uint32_t GetRevision() const { return m_nRevision.load(std::memory_order_acquire); }
   TagFileStatus GetTagFileStatus(uint16_t nFileId) const;
   // The members with a tag; null when there are none.
   const Members* GetFileIdByTag(const char* szTag) const;
@@ -140,6 +142,7 @@ class VeskFileManager {
   bool m_bGroupMode = false;
   std::deque<FileSlot> m_files;
   std::deque<SetSlot> m_sets;
+  std::atomic<uint32_t> m_nRevision{0};
   GlobalKeyTable m_keys;
   std::deque<VeskTagFileInfo> m_members;  // by file id
   std::map<std::string, Members, std::less<>> m_membersByTag;

@@ -12,7 +12,6 @@
 #include "common/geometry/lat_lon.h"
 #include "engine/file/attribute_key.h"
 
-class AttrRoadStreets;
 class ResultSet;
 class VeskReader;
 
@@ -70,7 +69,6 @@ class VeskRevGCData {
   FeatureId m_featureId;
 
  private:
-  void TakeStreetName(const AttrRoadStreets& streets);
   void ResizeShape(int32_t nPointCount);
 
   AttrIds m_ids;
