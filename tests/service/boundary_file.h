@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/common/bit_writer.h"
+#include "support/common/fuzz_seeds.h"
 
 constexpr int32_t kDegree = 100000;
 
@@ -37,5 +38,7 @@ inline test::Bytes BoundaryFile(const std::vector<State>& vStates) {
   const uint32_t nBoxes = 88 + names.Data().size();
   test::BitWriter file;
   file.Text("BD").U16(vStates.size()).U32(0).U32(nBoxes).U32(0).U32(nBoxes + boxes.Data().size());
-  return file.Append(test::Bytes(68)).Append(names).Append(boxes).Append(shapes).Data();
+  file.Append(test::Bytes(68)).Append(names).Append(boxes).Append(shapes);
+  test::KeepSeed("regions", file.Data());
+  return file.Data();
 }

@@ -5,6 +5,7 @@
 #include "dal/regionaldef.pb.h"
 #include "quilo/service/data_files.h"
 #include "service_fixture.h"
+#include "support/common/fuzz_seeds.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::string Definition(const Names& vMandatory, const Names& vNorth) {
   north.set_name("North");
   north.set_dispname("The North");
   addFiles(north, vNorth);
+  test::KeepSeed("regions", test::ToBytes(definition.SerializeAsString()));
   return definition.SerializeAsString();
 }
 

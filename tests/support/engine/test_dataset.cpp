@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/attr/attr_impl_base.h"
+#include "support/common/fuzz_seeds.h"
 
 namespace test {
 
@@ -23,6 +24,7 @@ void TestDataset::Register(AttrImplBase* (*create)()) {
 }
 
 VESK_RESULT_CODE TestDataset::Open(const Bytes& file) {
+  KeepSeed("encodings", file);
   const std::string strName = "map" + std::to_string(m_nFiles++) + ".dat";
   return m_dataset.OpenFile(m_folder.Write(strName, file), kOpenModeFileStream);
 }

@@ -18,6 +18,11 @@
 
 namespace test {
 
+inline void StopLibrary() {
+  quilo::ServiceManager::GetInstance()->Clear();
+  quilo::FeatTypeInfo::Forget();
+}
+
 class RunningLibrary {
  public:
   explicit RunningLibrary(const TempDir& map) {
@@ -25,8 +30,7 @@ class RunningLibrary {
     m_bStarted = EmbeddedSearch::GetInstance()->Initialize(map.Path(), map.Path());
   }
   ~RunningLibrary() {
-    quilo::ServiceManager::GetInstance()->Clear();
-    quilo::FeatTypeInfo::Forget();
+    StopLibrary();
     alarm(0);
   }
   RunningLibrary(const RunningLibrary&) = delete;

@@ -7,6 +7,7 @@
 #include "common/stream/text_output_stream.h"
 #include "common/stream/vesk_memory_file.h"
 #include "engine/reader/vesk_reader_impl.h"
+#include "support/common/fuzz_seeds.h"
 #include "support/common/memory_input_stream.h"
 
 namespace test {
@@ -48,6 +49,8 @@ void ForEachCut(size_t nFirst, size_t nEnd, Cut cut) {
 }
 
 }  // namespace
+
+AttrImplBase* NewLeadEncoding() { return LeadImpl::_instance(); }
 
 int CheckStoredValue(VeskReader& reader, FeatureId id, std::string_view attribute) {
   SCOPED_TRACE(attribute);
@@ -105,6 +108,7 @@ void CheckCommonData(AttrImplBase& plugin, const Bytes& commonData) {
 std::string ToKivText(const AttrValue& value) {
   TextOutputStream out;
   EXPECT_TRUE(value.ToKiv(&out));
+  KeepSeed("kiv", ToBytes(out.GetText()));
   return out.GetText();
 }
 
@@ -116,6 +120,7 @@ Bytes ToVeskBytes(const AttrValue& value) {
 }
 
 bool FromKivText(AttrValue& value, std::string_view text) {
+  KeepSeed("kiv", ToBytes(text));
   const std::string strText(text);
   return value.FromKiv(reinterpret_cast<const BYTE*>(strText.c_str()),
                        static_cast<uint32_t>(strText.size()));
@@ -140,7 +145,7 @@ void EncodingCheckBase::Store(const BitWriter& record) {
   m_id = set.Id(nFeature);
 
   m_pData = std::make_unique<TestDataset>();
-  m_pData->Register<LeadImpl>();
+  m_pData->Register(&NewLeadEncoding);
   m_pData->Register(m_create);
   if (m_pData->Open(map) != VESK_OK) throw std::runtime_error("the map does not open");
 }

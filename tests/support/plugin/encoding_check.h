@@ -41,6 +41,9 @@ std::string ToKivText(const AttrValue& value);
 Bytes ToVeskBytes(const AttrValue& value);
 bool FromKivText(AttrValue& value, std::string_view text);
 
+// The encoding that stands before the value in the maps of EncodingCheck. The caller owns it.
+AttrImplBase* NewLeadEncoding();
+
 // The part of EncodingCheck that is the same for every plugin class.
 class EncodingCheckBase {
  public:

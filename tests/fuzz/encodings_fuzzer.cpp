@@ -1,0 +1,89 @@
+// The common data and the records of every encoding. An input is a map file, since values refer to
+// other attributes and features; the seeds are the maps that the encodings' tests write.
+#include <array>
+
+#include "common/attr/attr_impl_base.h"
+#include "common/geometry/bin_geometry.h"
+#include "engine/file/vesk_file_manager.h"
+#include "engine/query/result_set.h"
+#include "engine/reader/vesk_reader_impl.h"
+#include "fuzzer.h"
+#include "support/plugin/encoding_check.h"
+#include "value_getters.h"
+
+namespace {
+
+// The work of one input is bounded, so that only the library can make it hang.
+constexpr int kMaxSets = 4;
+constexpr int kMaxAttributesTried = 8;
+constexpr int kMaxHits = 12;
+constexpr double kRadiusMeters = 20000;
+constexpr const char* kPatterns[] = {"1", "MA", "2,USA!!", "1,USA!SAN JOSE!CA"};
+
+void TryValue(VeskReader& reader, FeatureId id, int nKey, AttrImplBase& plugin) {
+  if (const AttrValue* pValue = reader.GetFeatureAttribute(id, nKey)) {
+    fuzz::CallGetters(*pValue);
+    fuzz::WriteAndMatch(*pValue, kPatterns[1]);
+    pValue->EqualTo(&reader, id);
+  }
+  std::array<uint32_t, kMaxIndexKeys> anKeys;
+  plugin.KeysForAttribute(&reader, id, anKeys.data());
+  const std::unique_ptr<AttrValue> pRebuilt(plugin.CreateAttribute(&reader));
+  if (pRebuilt->FromFeature(id) == VESK_OK) fuzz::WriteAndMatch(*pRebuilt, kPatterns[1]);
+}
+
+void WalkHits(ResultSet& hits) {
+  BinGeometry geometry;
+  for (int i = 0; i < kMaxHits && hits.Next(&geometry, /*bProject=*/i % 2 != 0);) ++i;
+}
+
+void TryAttribute(VeskReader& reader, uint16_t nSetId, const FeatSetItem& set, int nLocal) {
+  AttrImplBase& plugin = *set.m_pSet->GetAttrImpl(nLocal);
+  const char* szName = set.m_pSet->GetAttrName(nLocal);
+  const int nKey = reader.GetAttrId(set.m_type, szName);
+  for (uint32_t i = 0; i < kMaxHits; ++i) TryValue(reader, {nSetId, i}, nKey, plugin);
+
+  for (const char* szPattern : kPatterns) {
+    std::array<uint32_t, kMaxIndexKeys> anKeys;
+    plugin.KeysForQuery(szPattern, anKeys.data());
+    if (!set.m_pSet->GetAttrIndex(nLocal)) continue;
+    ResultSet hits;
+    reader.Query(hits, set.m_type, /*bSkipPartial=*/false, szName, szPattern, nullptr);
+    WalkHits(hits);
+    reader.Query(hits, set.m_type, BinPoint(0, 0), 0, /*bFilterByRelevance=*/true, kRadiusMeters,
+                 kMaxHits, szName, szPattern, nullptr);
+    WalkHits(hits);
+  }
+}
+
+void TryShapes(VeskReader& reader, const FeatType& type) {
+  BinRectangle box;
+  if (!reader.GetCoverage(type, box, nullptr)) return;
+  // A box that cuts through the features.
+  box.m_ptMax = {box.m_ptMin.m_nX / 2 + box.m_ptMax.m_nX / 2,
+                 box.m_ptMin.m_nY / 2 + box.m_ptMax.m_nY / 2};
+  ResultSet hits;
+  reader.Query(hits, type, box, nullptr, nullptr, nullptr);
+  WalkHits(hits);
+  reader.QueryContain(hits, type, box.m_ptMax);
+  hits.NextContain();
+}
+
+}  // namespace
+
+void fuzz::Fuzz(const test::Bytes& input) {
+  test::TestDataset data(test::kTinyCaches);
+  data.Env().GetAttrMgr().Register(Encodings().data(), static_cast<uint32_t>(Encodings().size()));
+  data.Register(&test::NewLeadEncoding);
+  if (data.Open(Sealed(ContentOf(input))) != VESK_OK) return;
+
+  VeskReader& reader = data.Reader();
+  const VeskFileManager& files = reader.Impl().GetFileManager();
+  for (uint16_t nSetId = 0; nSetId < std::min<int>(files.GetFeatSetNumber(), kMaxSets); ++nSetId) {
+    const FeatSetItem& set = *files.GetFeatSetItem(nSetId);
+    for (int i = 0; i < std::min(set.m_pSet->GetAttrCount(), kMaxAttributesTried); ++i) {
+      TryAttribute(reader, nSetId, set, i);
+    }
+    TryShapes(reader, set.m_type);
+  }
+}
