@@ -6,10 +6,10 @@
 #include <map>
 #include <set>
 
-#include "common/attr/attr_feature_id.h"
-#include "common/attr/attr_multi_feature_ids.h"
-#include "common/attr/attr_polyline.h"
-#include "common/attr/attr_street_address.h"
+#include "common/attr/address/attr_street_address.h"
+#include "common/attr/basic/attr_feature_id.h"
+#include "common/attr/basic/attr_multi_feature_ids.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "network/base_network.h"
 #include "quilo/service/service_manager_proxy.h"
 #include "support/common/temp_dir.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/attr/attr_single_name.h"
+#include "common/attr/basic/attr_single_name.h"
 #include "plugin/common_attr/single_name_v3_impl.h"
 #include "quilo/service/feat_type_info.h"
 #include "quilo/service/reader_guard.h"

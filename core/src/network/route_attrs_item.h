@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "common/attr/route_attrs_value.h"
+#include "common/attr/road/route_attrs_value.h"
 #include "common/geometry/bin_point.h"
 #include "common/route/edge_restrictions.h"
 

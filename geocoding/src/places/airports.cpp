@@ -2,9 +2,9 @@
 #include <optional>
 #include <utility>
 
-#include "common/attr/attr_admin_area_info.h"
-#include "common/attr/attr_airport.h"
-#include "common/attr/attr_single_name.h"
+#include "common/attr/address/attr_admin_area_info.h"
+#include "common/attr/address/attr_airport.h"
+#include "common/attr/basic/attr_single_name.h"
 #include "common/kiv/kiv_symbol.h"
 #include "place_queries.h"
 #include "quilo/geocoding/geo_coding_impl.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "common/attr/attr_feature_id.h"
+#include "common/attr/basic/attr_feature_id.h"
 #include "common/geometry/bin_segment.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/file/vesk_file_manager.h"

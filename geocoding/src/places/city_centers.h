@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/attr/attr_admin_area.h"
-#include "common/attr/attr_point.h"
+#include "common/attr/address/attr_admin_area.h"
+#include "common/attr/shape/attr_point.h"
 #include "common/base/feature_id.h"
 #include "common/geometry/bin_rectangle.h"
 #include "engine/reader/reader_memo.h"

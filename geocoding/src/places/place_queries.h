@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/attr/attr_admin_area.h"
+#include "common/attr/address/attr_admin_area.h"
 #include "engine/query/result_set.h"
 #include "engine/reader/vesk_reader.h"
 #include "utility/text/geocode_string_utils.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <utility>
 
-#include "common/attr/attr_admin_area_info.h"
-#include "common/attr/attr_zip_code.h"
+#include "common/attr/address/attr_admin_area_info.h"
+#include "common/attr/address/attr_zip_code.h"
 #include "common/base/assertion.h"
 #include "common/kiv/kiv_symbol.h"
 #include "place_queries.h"

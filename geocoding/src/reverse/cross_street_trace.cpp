@@ -4,8 +4,8 @@
 #include <optional>
 #include <set>
 
-#include "common/attr/attr_polyline.h"
-#include "common/attr/attr_street_address.h"
+#include "common/attr/address/attr_street_address.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "common/geometry/bin_segment.h"
 #include "engine/reader/vesk_reader.h"
 #include "engine/reader/vesk_reader_impl.h"

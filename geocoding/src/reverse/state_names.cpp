@@ -3,7 +3,7 @@
 #include <mutex>
 #include <utility>
 
-#include "common/attr/attr_multi_name.h"
+#include "common/attr/basic/attr_multi_name.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/query/result_set.h"
 #include "engine/reader/vesk_reader.h"

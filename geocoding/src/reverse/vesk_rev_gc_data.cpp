@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/attr/attr_street_address.h"
-#include "common/attr/route_attrs_value.h"
+#include "common/attr/address/attr_street_address.h"
+#include "common/attr/road/route_attrs_value.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/query/result_set.h"
 #include "engine/reader/vesk_reader.h"

@@ -1,7 +1,7 @@
 // The road searcher's offers for a house number that is still being typed.
 #include <algorithm>
 
-#include "common/attr/attr_point_address.h"
+#include "common/attr/address/attr_point_address.h"
 #include "house_numbers.h"
 #include "quilo/geocoding/rd_searcher.h"
 #include "street_data.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/admin/house_number.h"
-#include "common/attr/attr_polyline.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "common/geometry/lat_lon.h"
 
 // The number that a text begins with; 0 when there is none.

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/attr/attr_admin_area_info.h"
-#include "common/attr/attr_bounding_box.h"
-#include "common/attr/attr_multi_name.h"
+#include "common/attr/address/attr_admin_area_info.h"
+#include "common/attr/basic/attr_multi_name.h"
+#include "common/attr/shape/attr_bounding_box.h"
 #include "common/kiv/kiv_symbol.h"
 #include "quilo/geocoding/ad_searcher.h"
 #include "quilo/geocoding/rd_searcher.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/attr/attr_admin_area_info.h"
+#include "common/attr/address/attr_admin_area_info.h"
 #include "quilo/geocoding/ad_searcher.h"
 #include "quilo/geocoding/result_limit.h"
 #include "street_lookup.h"

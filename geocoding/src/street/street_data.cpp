@@ -3,9 +3,9 @@
 #include <iterator>
 #include <string>
 
-#include "common/attr/attr_feature_id.h"
-#include "common/attr/attr_multi_feature_ids.h"
-#include "common/attr/attr_single_name.h"
+#include "common/attr/basic/attr_feature_id.h"
+#include "common/attr/basic/attr_multi_feature_ids.h"
+#include "common/attr/basic/attr_single_name.h"
 #include "common/kiv/kiv_symbol.h"
 #include "quilo/geocoding/feature_types.h"
 #include "quilo/service/service_manager_proxy.h"

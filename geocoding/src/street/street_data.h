@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "common/attr/attr_admin_area.h"
-#include "common/attr/attr_polyline.h"
-#include "common/attr/attr_street_address.h"
+#include "common/attr/address/attr_admin_area.h"
+#include "common/attr/address/attr_street_address.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "engine/reader/vesk_reader.h"
 #include "quilo/geocoding/road_names.h"
 

@@ -1,6 +1,6 @@
 #include "street_lookup.h"
 
-#include "common/attr/attr_bounding_box.h"
+#include "common/attr/shape/attr_bounding_box.h"
 #include "common/kiv/kiv_symbol.h"
 #include "quilo/geocoding/feature_types.h"
 #include "utility/text/geocode_string_utils.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/attr/attr_polyline.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "common/geometry/bin_segment.h"
 #include "common/kiv/kiv_symbol.h"
 #include "common/stream/record_writer.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "common/attr/attr_admin_area.h"
-#include "common/attr/attr_feature_id.h"
+#include "common/attr/address/attr_admin_area.h"
+#include "common/attr/basic/attr_feature_id.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/reader/vesk_reader.h"
 #include "plugin/base/source_value.h"

@@ -1,6 +1,6 @@
 #include "plugin/geocode_attr/street_name_lz_trie_v1_impl.h"
 
-#include "common/attr/attr_admin_area_info.h"
+#include "common/attr/address/attr_admin_area_info.h"
 #include "engine/reader/vesk_reader.h"
 #include "utility/pinyin/pinyin_util.h"
 #include "utility/text/geocode_string_utils.h"

@@ -1,7 +1,7 @@
 #include "plugin/img_poi_attr/camera_info_comp_std_impl.h"
 
-#include "common/attr/attr_speed.h"
-#include "common/attr/attr_traffic_rules.h"
+#include "common/attr/basic/attr_speed.h"
+#include "common/attr/road/attr_traffic_rules.h"
 #include "common/kiv/kiv_symbol.h"
 #include "plugin/base/source_value.h"
 

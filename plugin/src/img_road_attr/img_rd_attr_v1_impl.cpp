@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "common/attr/attr_priority.h"
-#include "common/attr/attr_road_kind.h"
-#include "common/attr/attr_speed.h"
-#include "common/attr/attr_traffic_rules.h"
+#include "common/attr/basic/attr_priority.h"
+#include "common/attr/basic/attr_speed.h"
+#include "common/attr/road/attr_road_kind.h"
+#include "common/attr/road/attr_traffic_rules.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/reader/vesk_reader.h"
 

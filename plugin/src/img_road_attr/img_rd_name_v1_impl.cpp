@@ -1,6 +1,6 @@
 #include "plugin/img_road_attr/img_rd_name_v1_impl.h"
 
-#include "common/attr/attr_single_name.h"
+#include "common/attr/basic/attr_single_name.h"
 #include "common/kiv/kiv_symbol.h"
 #include "plugin/base/source_value.h"
 #include "plugin/base/value_text.h"

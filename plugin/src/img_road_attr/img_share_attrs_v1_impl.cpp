@@ -1,7 +1,7 @@
 #include "plugin/img_road_attr/img_share_attrs_v1_impl.h"
 
-#include "common/attr/attr_feature_code.h"
-#include "common/attr/attr_priority.h"
+#include "common/attr/basic/attr_priority.h"
+#include "common/attr/display/attr_feature_code.h"
 #include "common/kiv/kiv_symbol.h"
 #include "plugin/base/source_value.h"
 

@@ -1,7 +1,7 @@
 #include "plugin/pf_attr/address_references.h"
 
-#include "common/attr/attr_feature_id.h"
-#include "common/attr/attr_single_name.h"
+#include "common/attr/basic/attr_feature_id.h"
+#include "common/attr/basic/attr_single_name.h"
 #include "plugin/base/value_text.h"
 
 bool AddressReferences::Find(Attribute& attribute) const {

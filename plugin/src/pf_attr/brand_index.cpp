@@ -1,6 +1,6 @@
 #include "plugin/pf_attr/brand_index.h"
 
-#include "common/attr/attr_brand_name.h"
+#include "common/attr/poi/attr_brand_name.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/reader/vesk_reader.h"
 

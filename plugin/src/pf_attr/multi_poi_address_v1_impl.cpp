@@ -1,6 +1,6 @@
 #include "plugin/pf_attr/multi_poi_address_v1_impl.h"
 
-#include "common/attr/attr_admin_area.h"
+#include "common/attr/address/attr_admin_area.h"
 #include "plugin/base/hand_out.h"
 #include "utility/codec/var_int.h"
 #include "utility/codec/vstring.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/attr/attr_category.h"
-#include "common/attr/attr_phone_number.h"
-#include "common/attr/attr_single_name.h"
+#include "common/attr/basic/attr_single_name.h"
+#include "common/attr/poi/attr_category.h"
+#include "common/attr/poi/attr_phone_number.h"
 #include "common/kiv/kiv_symbol.h"
 #include "plugin/base/source_value.h"
 #include "plugin/base/value_text.h"

@@ -1,6 +1,6 @@
 #include "plugin/pf_attr/poi_address.h"
 
-#include "common/attr/attr_admin_area_info.h"
+#include "common/attr/address/attr_admin_area_info.h"
 #include "utility/admin/admin_area_info_helper.h"
 #include "utility/codec/var_int.h"
 

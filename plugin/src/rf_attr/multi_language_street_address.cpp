@@ -1,6 +1,6 @@
 #include "plugin/rf_attr/multi_language_street_address.h"
 
-#include "common/attr/attr_admin_area.h"
+#include "common/attr/address/attr_admin_area.h"
 
 bool MultiLanguageStreetAddress::ReadArea(FeatureId areaId, RoadAdmin& admin) const {
   const auto* pInfo = Streets().GetAdminInfo<AttrAdminArea>(areaId);

@@ -3,8 +3,8 @@
 #include <numeric>
 #include <string_view>
 
-#include "common/attr/attr_feature_id.h"
-#include "common/attr/attr_single_name.h"
+#include "common/attr/basic/attr_feature_id.h"
+#include "common/attr/basic/attr_single_name.h"
 #include "common/kiv/kiv_symbol.h"
 #include "plugin/base/hand_out.h"
 #include "plugin/base/value_text.h"

@@ -1,6 +1,6 @@
 #include "plugin/rf_attr/street_address_v2_impl.h"
 
-#include "common/attr/attr_admin_area_info.h"
+#include "common/attr/address/attr_admin_area_info.h"
 #include "plugin/base/value_text.h"
 #include "utility/kiv/kiv_street_address.h"
 

@@ -1,7 +1,7 @@
 // The road searcher's lists of roads by their own "Street Name" and "Admin Area".
 #include <gmock/gmock.h>
 
-#include "common/attr/attr_multi_name.h"
+#include "common/attr/basic/attr_multi_name.h"
 #include "plugin/geocode_attr/admin_area_info_std_impl.h"
 #include "quilo/geocoding/rd_searcher.h"
 #include "support/engine/test_dataset.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "common/attr/attr_admin_area_info.h"
+#include "common/attr/address/attr_admin_area_info.h"
 #include "engine/query/result_set.h"
 #include "plugin/common_attr/feature_id_impl.h"
 #include "plugin/common_attr/single_name_v3_impl.h"

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "common/attr/attr_polyline.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "support/common/geometry_printers.h"
 #include "support/plugin/compact_shape_writers.h"
 #include "support/plugin/encoding_check.h"

@@ -4,15 +4,15 @@
 #include <sstream>
 #include <utility>
 
-#include "common/attr/attr_bounding_box.h"
-#include "common/attr/attr_brand_name.h"
-#include "common/attr/attr_geometry_list.h"
 #include "common/attr/attr_impl_base.h"
-#include "common/attr/attr_partial_polygon.h"
-#include "common/attr/attr_partial_polyline.h"
-#include "common/attr/attr_point.h"
-#include "common/attr/attr_polygon.h"
-#include "common/attr/attr_polyline.h"
+#include "common/attr/poi/attr_brand_name.h"
+#include "common/attr/shape/attr_bounding_box.h"
+#include "common/attr/shape/attr_geometry_list.h"
+#include "common/attr/shape/attr_partial_polygon.h"
+#include "common/attr/shape/attr_partial_polyline.h"
+#include "common/attr/shape/attr_point.h"
+#include "common/attr/shape/attr_polygon.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "common/geometry/bin_geometry_list.h"
 #include "engine/reader/record_cursor.h"
 

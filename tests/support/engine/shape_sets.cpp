@@ -1,6 +1,6 @@
 #include "support/engine/shape_sets.h"
 
-#include "common/attr/attr_partial_polygon.h"
+#include "common/attr/shape/attr_partial_polygon.h"
 
 namespace test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/attr/attr_multi_name.h"
+#include "common/attr/basic/attr_multi_name.h"
 
 namespace test {
 

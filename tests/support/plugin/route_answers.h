@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "common/attr/route_attrs_value.h"
+#include "common/attr/road/route_attrs_value.h"
 
 namespace test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/attr/attr_time_zone.h"
+#include "common/attr/road/attr_time_zone.h"
 #include "common/stream/vesk_memory_file.h"
 #include "plugin/common_attr/simple_value_string_impl.h"
 #include "plugin/common_attr/speed_type_impl.h"

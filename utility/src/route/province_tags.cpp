@@ -1,4 +1,4 @@
-#include "common/attr/attr_single_name.h"
+#include "common/attr/basic/attr_single_name.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/query/result_set.h"
 #include "engine/reader/vesk_reader.h"

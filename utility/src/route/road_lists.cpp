@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "common/attr/attr_junction_records.h"
-#include "common/attr/attr_lanes.h"
-#include "common/attr/attr_road_links.h"
-#include "common/attr/attr_signs.h"
-#include "common/attr/attr_traffic_locations.h"
-#include "common/attr/attr_traffic_rules.h"
+#include "common/attr/road/attr_junction_records.h"
+#include "common/attr/road/attr_lanes.h"
+#include "common/attr/road/attr_road_links.h"
+#include "common/attr/road/attr_signs.h"
+#include "common/attr/road/attr_traffic_locations.h"
+#include "common/attr/road/attr_traffic_rules.h"
 #include "road_attribute.h"
 #include "utility/route/vesk_helper_ex.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "common/attr/attr_polygon.h"
-#include "common/attr/attr_polyline.h"
+#include "common/attr/shape/attr_polygon.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "road_attribute.h"
 #include "utility/route/vesk_helper_ex.h"
 

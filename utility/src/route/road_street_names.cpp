@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "common/attr/attr_street_address.h"
+#include "common/attr/address/attr_street_address.h"
 #include "road_attribute.h"
 #include "utility/route/vesk_helper_ex.h"
 

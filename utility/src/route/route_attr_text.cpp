@@ -1,6 +1,6 @@
 #include <ostream>
 
-#include "common/attr/route_attrs_value.h"
+#include "common/attr/road/route_attrs_value.h"
 #include "common/geometry/bin_segment.h"
 #include "common/stream/output_stream.h"
 #include "utility/route/route_attr_access.h"

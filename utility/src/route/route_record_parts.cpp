@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "common/attr/attr_road_links.h"
-#include "common/attr/attr_time_zone.h"
+#include "common/attr/road/attr_road_links.h"
+#include "common/attr/road/attr_time_zone.h"
 #include "common/route/junction_records.h"
 #include "common/route/mandatory_attr.h"
 #include "common/route/speed_category.h"

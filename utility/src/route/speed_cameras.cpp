@@ -1,6 +1,6 @@
-#include "common/attr/attr_camera_info.h"
-#include "common/attr/attr_multi_feature_ids.h"
-#include "common/attr/attr_point.h"
+#include "common/attr/basic/attr_multi_feature_ids.h"
+#include "common/attr/display/attr_camera_info.h"
+#include "common/attr/shape/attr_point.h"
 #include "road_attribute.h"
 #include "utility/route/vesk_helper_ex.h"
 

@@ -1,6 +1,6 @@
 #include "engine/iterator/iterator_bounding_box.h"
 
-#include "common/attr/attr_bounding_box.h"
+#include "common/attr/shape/attr_bounding_box.h"
 #include "common/kiv/kiv_symbol.h"
 
 void IteratorBoundingBox::Initialize() { m_nBoxKey = FindAttribute(KivSymbol::BOUNDING_BOX); }

@@ -1,6 +1,6 @@
 #include "engine/iterator/iterator_point.h"
 
-#include "common/attr/attr_point.h"
+#include "common/attr/shape/attr_point.h"
 #include "common/geometry/bin_segment.h"
 #include "common/kiv/kiv_symbol.h"
 

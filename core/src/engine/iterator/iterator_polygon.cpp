@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/attr/attr_polygon.h"
+#include "common/attr/shape/attr_polygon.h"
 #include "common/attr/vesk_symbol.h"
 #include "common/kiv/kiv_symbol.h"
 

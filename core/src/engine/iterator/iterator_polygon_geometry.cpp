@@ -1,7 +1,7 @@
 // The geometry of the polygon iterator: decoding areas, clipping them, and what they contain.
 #include <algorithm>
 
-#include "common/attr/attr_polygon.h"
+#include "common/attr/shape/attr_polygon.h"
 #include "engine/cache/attr_value_cache.h"
 #include "engine/file/feat_set_base.h"
 #include "engine/iterator/iterator_polygon.h"

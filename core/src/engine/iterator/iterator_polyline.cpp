@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/attr/attr_partial_polyline.h"
-#include "common/attr/attr_polyline.h"
+#include "common/attr/shape/attr_partial_polyline.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "common/attr/vesk_symbol.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/cache/line_memo.h"

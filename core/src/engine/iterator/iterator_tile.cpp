@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "common/attr/attr_geometry_list.h"
+#include "common/attr/shape/attr_geometry_list.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/iterator/shape_clipping.h"
 

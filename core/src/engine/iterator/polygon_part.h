@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/attr/attr_partial_polygon.h"
+#include "common/attr/shape/attr_partial_polygon.h"
 #include "common/base/feature_id.h"
 #include "common/geometry/bin_rectangle.h"
 #include "common/geometry/entry_exit_pair.h"

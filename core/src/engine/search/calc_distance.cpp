@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/attr/attr_point.h"
+#include "common/attr/shape/attr_point.h"
 #include "common/geometry/bin_segment.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/reader/vesk_reader.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/attr/attr_brand_name.h"
+#include "common/attr/poi/attr_brand_name.h"
 #include "common/text/utf8_case.h"
 #include "io/vk_string.h"
 

@@ -2,7 +2,7 @@
 // way from the map truncates toward zero.
 #pragma once
 
-#include "common/attr/attr_point.h"
+#include "common/attr/shape/attr_point.h"
 #include "common/geometry/bin_point.h"
 #include "common/geometry/lat_lon.h"
 

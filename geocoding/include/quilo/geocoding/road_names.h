@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "common/attr/attr_street_address.h"
+#include "common/attr/address/attr_street_address.h"
 #include "quilo/geocoding/item_list.h"
 
 enum NameKind { kOfficialName, kAlternateName, kRouteNumber };

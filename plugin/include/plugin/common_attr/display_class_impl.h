@@ -1,7 +1,7 @@
 // A display class of eight bits.
 #pragma once
 
-#include "common/attr/attr_priority.h"
+#include "common/attr/basic/attr_priority.h"
 #include "plugin/base/byte_value.h"
 #include "plugin/base/encoding.h"
 

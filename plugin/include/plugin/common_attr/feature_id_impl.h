@@ -1,7 +1,7 @@
 // A feature id in full: 16 bits of set id and 32 of index, from any bit position.
 #pragma once
 
-#include "common/attr/attr_feature_id.h"
+#include "common/attr/basic/attr_feature_id.h"
 #include "plugin/base/encoding.h"
 
 // What the encodings of a single id share.

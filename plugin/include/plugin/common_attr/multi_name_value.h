@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "common/attr/attr_multi_name.h"
+#include "common/attr/basic/attr_multi_name.h"
 #include "plugin/base/encoded_value.h"
 
 // Where the first three sections of a list end. The exit numbers take the rest.

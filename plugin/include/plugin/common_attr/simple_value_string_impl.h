@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "common/attr/attr_simple_value_string.h"
+#include "common/attr/basic/attr_simple_value_string.h"
 #include "plugin/base/encoding.h"
 
 class SimpleValue final : public EncodedValue<AttrSimpleValueString> {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/admin/single_name.h"
-#include "common/attr/attr_single_name.h"
+#include "common/attr/basic/attr_single_name.h"
 #include "plugin/base/encoded_value.h"
 
 class SingleNameValue : public EncodedValue<AttrSingleName> {

@@ -1,7 +1,7 @@
 // A speed of eight bits.
 #pragma once
 
-#include "common/attr/attr_speed.h"
+#include "common/attr/basic/attr_speed.h"
 #include "common/route/speed_category.h"
 #include "plugin/base/byte_value.h"
 #include "plugin/base/encoding.h"

@@ -1,7 +1,7 @@
 // The turn restrictions in which a road takes part, each with its attribute bytes.
 #pragma once
 
-#include "common/attr/attr_junction_records.h"
+#include "common/attr/road/attr_junction_records.h"
 #include "plugin/base/aligned_list.h"
 
 class ConnectType final : public AlignedList<ConnectType, CTInfo, EncodedValue<AttrCT>> {

@@ -1,7 +1,7 @@
 // One directed edge in full, from any bit position.
 #pragma once
 
-#include "common/attr/attr_road_links.h"
+#include "common/attr/road/attr_road_links.h"
 #include "plugin/base/encoding.h"
 
 class DirectedEdge final : public EncodedValue<AttrDirectedEdge> {

@@ -1,7 +1,7 @@
 // The crossings at which a road passes over or under others, with its level there.
 #pragma once
 
-#include "common/attr/attr_junction_records.h"
+#include "common/attr/road/attr_junction_records.h"
 #include "plugin/base/aligned_list.h"
 
 class GradSepaCrossing final : public AlignedList<GradSepaCrossing, GSInfo, EncodedValue<AttrGS>> {

@@ -1,7 +1,7 @@
 // The junction views of a road, each with its named items.
 #pragma once
 
-#include "common/attr/attr_junction_records.h"
+#include "common/attr/road/attr_junction_records.h"
 #include "plugin/base/aligned_list.h"
 #include "plugin/base/blank_value.h"
 

@@ -1,7 +1,7 @@
 // The lanes that connect at a road's junctions, stored as text.
 #pragma once
 
-#include "common/attr/attr_junction_records.h"
+#include "common/attr/road/attr_junction_records.h"
 #include "plugin/base/aligned_list.h"
 #include "plugin/base/blank_value.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_junction_records.h"
+#include "common/attr/road/attr_junction_records.h"
 #include "plugin/base/encoding.h"
 #include "plugin/base/hand_out.h"
 

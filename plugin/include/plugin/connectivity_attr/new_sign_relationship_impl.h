@@ -1,7 +1,7 @@
 // Signposts, each with five counted lists of NUL-terminated texts.
 #pragma once
 
-#include "common/attr/attr_signs.h"
+#include "common/attr/road/attr_signs.h"
 #include "plugin/base/aligned_list.h"
 
 class NewSignRelationship final

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/attr/attr_signs.h"
+#include "common/attr/road/attr_signs.h"
 #include "plugin/base/blank_value.h"
 #include "plugin/base/hand_out.h"
 #include "plugin/connectivity_attr/sign_text_encoding.h"

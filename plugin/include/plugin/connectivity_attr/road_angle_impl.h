@@ -1,7 +1,7 @@
 // A road's forward and backward angle, a byte each, in steps of two degrees.
 #pragma once
 
-#include "common/attr/attr_road_measures.h"
+#include "common/attr/road/attr_road_measures.h"
 #include "plugin/base/encoding.h"
 
 class RoadAngle final : public EncodedValue<AttrRoadAngle> {

@@ -1,7 +1,7 @@
 // A length in metres, in 32 bits.
 #pragma once
 
-#include "common/attr/attr_road_measures.h"
+#include "common/attr/road/attr_road_measures.h"
 #include "plugin/base/encoding.h"
 
 class RoadDistance final : public EncodedValue<AttrRoadDistance> {

@@ -1,7 +1,7 @@
 // Sign relationships, each with five NUL-terminated texts.
 #pragma once
 
-#include "common/attr/attr_signs.h"
+#include "common/attr/road/attr_signs.h"
 #include "plugin/base/aligned_list.h"
 
 class SignRelationship final : public AlignedList<SignRelationship, SRInfo, EncodedValue<AttrSR>> {

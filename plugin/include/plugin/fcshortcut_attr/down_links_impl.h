@@ -1,7 +1,7 @@
 // The edges that a shortcut stands for, each in full.
 #pragma once
 
-#include "common/attr/attr_road_links.h"
+#include "common/attr/road/attr_road_links.h"
 #include "plugin/base/aligned_list.h"
 
 class DownLinks final : public AlignedList<DownLinks, DirectedEdgeId, EncodedValue<AttrDownLinks>> {

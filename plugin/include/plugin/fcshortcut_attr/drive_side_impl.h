@@ -1,7 +1,7 @@
 // The side on which a shortcut is driven, in 32 bits.
 #pragma once
 
-#include "common/attr/attr_traffic_rules.h"
+#include "common/attr/road/attr_traffic_rules.h"
 #include "plugin/base/encoding.h"
 
 class DriveSide final : public EncodedValue<AttrDriveSide> {

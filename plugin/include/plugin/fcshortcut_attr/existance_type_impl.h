@@ -1,7 +1,7 @@
 // A mark that takes no bits: the feature's mask says whether it is there.
 #pragma once
 
-#include "common/attr/attr_road_kind.h"
+#include "common/attr/road/attr_road_kind.h"
 #include "plugin/base/encoding.h"
 
 class ExistanceType final : public EncodedValue<AttrExistance> {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/attr/attr_sc_expand.h"
+#include "common/attr/road/attr_sc_expand.h"
 #include "plugin/base/encoding.h"
 
 class ScExpandStd final : public EncodedValue<AttrScExpand> {

@@ -1,7 +1,7 @@
 // The shortcut that covers an edge, in full, and a status byte, from any bit position.
 #pragma once
 
-#include "common/attr/attr_road_links.h"
+#include "common/attr/road/attr_road_links.h"
 #include "plugin/base/encoding.h"
 
 class UpLinks final : public EncodedValue<AttrUpLink> {

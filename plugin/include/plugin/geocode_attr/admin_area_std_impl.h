@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/admin/road_admin.h"
-#include "common/attr/attr_admin_area.h"
+#include "common/attr/address/attr_admin_area.h"
 #include "plugin/base/encoding.h"
 
 class AdminAreaStd final : public EncodedValue<AttrAdminArea> {

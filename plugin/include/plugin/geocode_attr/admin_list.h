@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/attr/attr_admin_area_info.h"
+#include "common/attr/address/attr_admin_area_info.h"
 #include "common/base/assertion.h"
 #include "plugin/base/encoded_value.h"
 #include "utility/admin/admin_area_info_helper.h"

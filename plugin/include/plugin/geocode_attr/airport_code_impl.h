@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/attr/attr_airport.h"
+#include "common/attr/address/attr_airport.h"
 #include "plugin/base/plain_text.h"
 
 class AirportCodeStd final : public EncodedValue<AttrAirport> {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_multi_feature_ids.h"
+#include "common/attr/basic/attr_multi_feature_ids.h"
 #include "plugin/base/encoding.h"
 
 // What the encodings of a list share.

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/admin/road_admin.h"
-#include "common/attr/attr_admin_area.h"
+#include "common/attr/address/attr_admin_area.h"
 #include "plugin/geocode_attr/admin_table_encoding.h"
 #include "plugin/geocode_attr/keyed_names.h"
 #include "plugin/geocode_attr/name_trie.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_point_address.h"
+#include "common/attr/address/attr_point_address.h"
 #include "plugin/base/encoding.h"
 
 class PointAddressStd final : public EncodedValue<AttrPointAddress> {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/attr/attr_single_name.h"
+#include "common/attr/basic/attr_single_name.h"
 #include "engine/file/feat_type.h"
 #include "plugin/base/encoding.h"
 #include "plugin/base/index_keys.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/attr/attr_zip_code.h"
+#include "common/attr/address/attr_zip_code.h"
 #include "plugin/base/encoding.h"
 #include "plugin/base/index_keys.h"
 

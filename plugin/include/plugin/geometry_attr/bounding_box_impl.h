@@ -1,7 +1,7 @@
 // A feature's covering rectangle: its lower and its upper corner in full, at any bit position.
 #pragma once
 
-#include "common/attr/attr_bounding_box.h"
+#include "common/attr/shape/attr_bounding_box.h"
 #include "plugin/base/encoding.h"
 #include "plugin/geometry_attr/stored_points.h"
 

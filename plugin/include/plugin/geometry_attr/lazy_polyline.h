@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_polyline.h"
+#include "common/attr/shape/attr_polyline.h"
 #include "plugin/base/encoded_value.h"
 #include "plugin/geometry_attr/point_cache.h"
 

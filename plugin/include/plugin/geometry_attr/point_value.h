@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "common/attr/attr_point.h"
+#include "common/attr/shape/attr_point.h"
 #include "common/geometry/bin_rectangle.h"
 #include "plugin/base/encoding.h"
 #include "plugin/base/index_keys.h"

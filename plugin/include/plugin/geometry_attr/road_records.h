@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "common/attr/route_attrs_value.h"
+#include "common/attr/road/route_attrs_value.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/reader/record_cursor.h"
 #include "engine/reader/vesk_reader.h"

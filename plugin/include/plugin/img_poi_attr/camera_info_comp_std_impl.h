@@ -1,7 +1,7 @@
 // A camera's angle, speed limit and speed category, in sixteen bits each.
 #pragma once
 
-#include "common/attr/attr_camera_info.h"
+#include "common/attr/display/attr_camera_info.h"
 #include "plugin/base/encoding.h"
 
 class AttrCameraInfoCompStd final : public EncodedValue<AttrCameraInfoComp> {

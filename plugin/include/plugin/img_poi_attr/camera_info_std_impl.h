@@ -1,7 +1,7 @@
 // A camera's information as one number of sixteen bits.
 #pragma once
 
-#include "common/attr/attr_camera_info.h"
+#include "common/attr/display/attr_camera_info.h"
 #include "plugin/base/encoding.h"
 
 class AttrCameraInfoStd final : public EncodedValue<AttrCameraInfo> {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/attr/attr_category_type.h"
+#include "common/attr/display/attr_category_type.h"
 #include "plugin/base/encoded_value.h"
 
 class CategoryTypeValue : public EncodedValue<AttrCategoryType> {

@@ -1,7 +1,7 @@
 // A country as a plain text.
 #pragma once
 
-#include "common/attr/attr_country.h"
+#include "common/attr/display/attr_country.h"
 #include "plugin/base/plain_text.h"
 
 class Country final : public PlainText<AttrCountry> {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/attr/attr_country.h"
+#include "common/attr/display/attr_country.h"
 #include "plugin/base/dictionary_encoding.h"
 #include "plugin/img_poi_attr/vindex_dict_decoder.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_direction.h"
+#include "common/attr/display/attr_direction.h"
 #include "plugin/base/encoding.h"
 
 class Direction final : public EncodedValue<AttrDirection> {

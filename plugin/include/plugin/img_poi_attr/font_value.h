@@ -1,7 +1,7 @@
 // The three numbers that the values of both "Font" encodings hold.
 #pragma once
 
-#include "common/attr/attr_font.h"
+#include "common/attr/display/attr_font.h"
 #include "plugin/base/encoded_value.h"
 
 class FontValue : public EncodedValue<AttrFont> {

@@ -1,7 +1,7 @@
 // An icon's feature code from a Huffman dictionary.
 #pragma once
 
-#include "common/attr/attr_feature_code.h"
+#include "common/attr/display/attr_feature_code.h"
 #include "plugin/img_poi_attr/dictionary_number.h"
 
 class IconFeatureCodeV1 final : public DictionaryNumber<AttrFeatureCode> {

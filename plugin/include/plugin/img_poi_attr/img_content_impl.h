@@ -1,7 +1,7 @@
 // An image's content as a plain text.
 #pragma once
 
-#include "common/attr/attr_img_content.h"
+#include "common/attr/display/attr_img_content.h"
 #include "plugin/base/plain_text.h"
 
 class ImgContent final : public PlainText<AttrImgContent> {

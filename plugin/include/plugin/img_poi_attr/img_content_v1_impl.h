@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/attr/attr_img_content.h"
+#include "common/attr/display/attr_img_content.h"
 #include "plugin/base/encoding.h"
 #include "utility/name_toolkit/decoder.h"
 

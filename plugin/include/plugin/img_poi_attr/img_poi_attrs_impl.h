@@ -1,7 +1,7 @@
 // The image codes AC and DC, in four bits each.
 #pragma once
 
-#include "common/attr/attr_img_poi_attrs.h"
+#include "common/attr/display/attr_img_poi_attrs.h"
 #include "plugin/base/encoding.h"
 
 class ImgPoiAttrs final : public EncodedValue<AttrImgPoiAttrs> {

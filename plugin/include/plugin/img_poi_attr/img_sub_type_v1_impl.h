@@ -1,7 +1,7 @@
 // A point's sub type from a Huffman dictionary.
 #pragma once
 
-#include "common/attr/attr_poi_sub_type.h"
+#include "common/attr/display/attr_poi_sub_type.h"
 #include "plugin/img_poi_attr/dictionary_number.h"
 
 class ImgSubTypeV1 final : public DictionaryNumber<AttrPoiSubType> {

@@ -1,7 +1,7 @@
 // A road's display record from a Huffman dictionary.
 #pragma once
 
-#include "common/attr/attr_img_rd_attrs.h"
+#include "common/attr/display/attr_img_rd_attrs.h"
 #include "plugin/base/dictionary_encoding.h"
 
 struct BinImgRdAttr {

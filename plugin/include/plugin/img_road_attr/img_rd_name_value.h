@@ -2,7 +2,7 @@
 // official name and one route number.
 #pragma once
 
-#include "common/attr/attr_multi_name.h"
+#include "common/attr/basic/attr_multi_name.h"
 #include "plugin/base/encoded_value.h"
 #include "plugin/base/hand_out.h"
 

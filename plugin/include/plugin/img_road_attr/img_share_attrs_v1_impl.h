@@ -1,7 +1,7 @@
 // A line's display class and feature code from a Huffman dictionary.
 #pragma once
 
-#include "common/attr/attr_img_share_attrs.h"
+#include "common/attr/display/attr_img_share_attrs.h"
 #include "common/bits/little_endian.h"
 #include "plugin/base/dictionary_encoding.h"
 

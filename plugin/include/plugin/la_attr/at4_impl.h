@@ -1,7 +1,7 @@
 // An "@4" value as a plain text.
 #pragma once
 
-#include "common/attr/attr_at4.h"
+#include "common/attr/display/attr_at4.h"
 #include "plugin/base/plain_text.h"
 
 class AT4Std final : public PlainText<AttrAT4> {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/attr/attr_at4.h"
+#include "common/attr/display/attr_at4.h"
 #include "plugin/base/encoding.h"
 
 class AT4V1 final : public EncodedValue<AttrAT4> {

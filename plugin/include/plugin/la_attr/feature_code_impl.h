@@ -1,7 +1,7 @@
 // A feature code of sixteen bits.
 #pragma once
 
-#include "common/attr/attr_feature_code.h"
+#include "common/attr/display/attr_feature_code.h"
 #include "plugin/base/encoding.h"
 
 class FeatureCode final : public EncodedValue<AttrFeatureCode> {

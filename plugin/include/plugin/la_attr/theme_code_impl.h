@@ -1,7 +1,7 @@
 // A theme code of eight bits, then the three characters of its country, all NUL when it has none.
 #pragma once
 
-#include "common/attr/attr_theme_code.h"
+#include "common/attr/display/attr_theme_code.h"
 #include "plugin/base/encoding.h"
 
 class ThemeCode final : public EncodedValue<AttrThemeCode> {

@@ -1,7 +1,7 @@
 // A theme code of eight bits, without a country.
 #pragma once
 
-#include "common/attr/attr_theme_code.h"
+#include "common/attr/display/attr_theme_code.h"
 #include "plugin/base/encoding.h"
 
 class ThemeCodeV1 final : public EncodedValue<AttrThemeCode> {

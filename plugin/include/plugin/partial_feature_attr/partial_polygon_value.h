@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_partial_polygon.h"
+#include "common/attr/shape/attr_partial_polygon.h"
 #include "common/geometry/bin_rectangle.h"
 #include "plugin/base/encoded_value.h"
 

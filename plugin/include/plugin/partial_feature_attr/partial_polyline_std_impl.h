@@ -2,7 +2,7 @@
 // last, 32 bits each.
 #pragma once
 
-#include "common/attr/attr_partial_polyline.h"
+#include "common/attr/shape/attr_partial_polyline.h"
 #include "plugin/base/encoding.h"
 #include "utility/kiv/kiv_partial_shapes.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_actual_address.h"
+#include "common/attr/poi/attr_actual_address.h"
 #include "plugin/base/encoding.h"
 
 class ActualAddressStd final : public EncodedValue<AttrActualAddress> {

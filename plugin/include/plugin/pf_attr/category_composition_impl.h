@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "common/attr/attr_category.h"
+#include "common/attr/poi/attr_category.h"
 #include "plugin/base/code_table.h"
 #include "plugin/pf_attr/category_encoding.h"
 #include "utility/codec/group_decoder.h"

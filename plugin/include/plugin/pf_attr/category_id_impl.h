@@ -1,7 +1,7 @@
 // A single category, stored in 32 bits.
 #pragma once
 
-#include "common/attr/attr_category.h"
+#include "common/attr/poi/attr_category.h"
 #include "plugin/base/encoding.h"
 
 class CategoryIdStd final : public EncodedValue<AttrCategoryId> {

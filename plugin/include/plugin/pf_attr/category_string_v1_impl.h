@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_category.h"
+#include "common/attr/poi/attr_category.h"
 #include "plugin/pf_attr/category_encoding.h"
 
 class CategoryStringV1 final : public EncodedValue<AttrCategoryString> {

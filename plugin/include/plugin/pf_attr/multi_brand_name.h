@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_brand_name.h"
+#include "common/attr/poi/attr_brand_name.h"
 #include "plugin/base/encoding.h"
 
 constexpr char kMultiBrandNameType[] = "multi brand name";

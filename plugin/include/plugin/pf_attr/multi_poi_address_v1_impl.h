@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/attr/attr_multi_poi_address.h"
+#include "common/attr/poi/attr_multi_poi_address.h"
 #include "plugin/base/code_table.h"
 #include "plugin/base/encoding.h"
 #include "plugin/pf_attr/address_references.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/attr/attr_phone_number.h"
+#include "common/attr/poi/attr_phone_number.h"
 #include "plugin/base/encoding.h"
 
 class PhoneNumber final : public EncodedValue<AttrPhoneNumber> {

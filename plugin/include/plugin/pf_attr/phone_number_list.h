@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/attr/attr_phone_number.h"
+#include "common/attr/poi/attr_phone_number.h"
 #include "plugin/base/encoded_value.h"
 
 // Whether there is a text and it holds nothing but digits, if anything.

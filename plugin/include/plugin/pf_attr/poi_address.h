@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "common/attr/attr_poi_address.h"
+#include "common/attr/poi/attr_poi_address.h"
 #include "plugin/base/code_table.h"
 #include "plugin/base/encoding.h"
 #include "plugin/pf_attr/address_references.h"

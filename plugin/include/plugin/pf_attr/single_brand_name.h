@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/attr/attr_brand_name.h"
+#include "common/attr/poi/attr_brand_name.h"
 #include "plugin/base/encoded_value.h"
 
 class SingleBrandName : public EncodedValue<AttrBrandName> {

@@ -1,7 +1,7 @@
 // A road's source id, as text.
 #pragma once
 
-#include "common/attr/attr_edge_id.h"
+#include "common/attr/road/attr_edge_id.h"
 #include "plugin/base/plain_text.h"
 
 class EdgeID final : public PlainText<AttrEdgeID> {

@@ -6,7 +6,7 @@
 // EdgeRestrictions `m_restrictions`, and names its encoding's `kTimeFilter`.
 #pragma once
 
-#include "common/attr/route_attrs_value.h"
+#include "common/attr/road/route_attrs_value.h"
 #include "common/route/combined_attrs.h"
 #include "common/route/edge_restrictions.h"
 #include "plugin/base/encoded_value.h"

@@ -1,7 +1,7 @@
 // A road's functional class, in eight bits.
 #pragma once
 
-#include "common/attr/attr_priority.h"
+#include "common/attr/basic/attr_priority.h"
 #include "plugin/base/byte_value.h"
 #include "plugin/base/encoding.h"
 

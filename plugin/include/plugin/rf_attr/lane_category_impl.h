@@ -1,7 +1,7 @@
 // A lane category of eight bits.
 #pragma once
 
-#include "common/attr/attr_lanes.h"
+#include "common/attr/road/attr_lanes.h"
 #include "plugin/base/byte_value.h"
 #include "plugin/base/encoding.h"
 

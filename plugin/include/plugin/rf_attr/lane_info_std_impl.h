@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_lanes.h"
+#include "common/attr/road/attr_lanes.h"
 #include "plugin/base/encoding.h"
 #include "plugin/base/hand_out.h"
 

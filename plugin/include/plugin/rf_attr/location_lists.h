@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/attr/attr_traffic_locations.h"
+#include "common/attr/road/attr_traffic_locations.h"
 #include "common/kiv/kiv_symbol.h"
 #include "common/stream/record_writer.h"
 #include "engine/reader/vesk_reader.h"

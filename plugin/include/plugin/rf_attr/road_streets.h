@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/attr/attr_street_address.h"
+#include "common/attr/address/attr_street_address.h"
 #include "engine/reader/vesk_reader.h"
 #include "plugin/rf_attr/street_address_encoding.h"
 

@@ -1,7 +1,7 @@
 // A road's sub-type, in eight bits.
 #pragma once
 
-#include "common/attr/attr_road_kind.h"
+#include "common/attr/road/attr_road_kind.h"
 #include "plugin/base/byte_value.h"
 #include "plugin/base/encoding.h"
 

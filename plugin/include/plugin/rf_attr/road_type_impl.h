@@ -1,7 +1,7 @@
 // A road's type and the three letters of its country, in 32 bits.
 #pragma once
 
-#include "common/attr/attr_road_kind.h"
+#include "common/attr/road/attr_road_kind.h"
 #include "plugin/base/encoding.h"
 
 class AttrRoadTypeStd final : public EncodedValue<AttrRoadType> {

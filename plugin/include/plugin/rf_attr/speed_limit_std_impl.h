@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/attr/attr_traffic_rules.h"
+#include "common/attr/road/attr_traffic_rules.h"
 #include "plugin/base/encoding.h"
 #include "plugin/base/hand_out.h"
 

@@ -1,7 +1,7 @@
 // A road's traffic locations as the text of the source data.
 #pragma once
 
-#include "common/attr/attr_traffic_locations.h"
+#include "common/attr/road/attr_traffic_locations.h"
 #include "plugin/base/plain_text.h"
 
 class AttrTmcIdRawStd final : public PlainText<AttrTmcIdRaw> {

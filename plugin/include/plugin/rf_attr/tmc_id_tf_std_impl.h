@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/attr/attr_traffic_locations.h"
+#include "common/attr/road/attr_traffic_locations.h"
 #include "plugin/base/encoding.h"
 
 class AttrTmcIdTFStd final : public EncodedValue<AttrTmcIdTF> {

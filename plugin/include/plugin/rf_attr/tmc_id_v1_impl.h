@@ -1,7 +1,7 @@
 // The TMC locations of a road's two directions, in 29 bits each.
 #pragma once
 
-#include "common/attr/attr_traffic_locations.h"
+#include "common/attr/road/attr_traffic_locations.h"
 #include "plugin/rf_attr/location_lists.h"
 #include "plugin/rf_attr/tmc_location.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/attr/attr_traffic_locations.h"
+#include "common/attr/road/attr_traffic_locations.h"
 
 struct TmcLocation {
   static constexpr uint32_t kTableBits = 6;

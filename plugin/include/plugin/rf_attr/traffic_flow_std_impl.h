@@ -1,7 +1,7 @@
 // A road's direction of traffic and its through-traffic and HOV flags, in eight bits.
 #pragma once
 
-#include "common/attr/attr_traffic_rules.h"
+#include "common/attr/road/attr_traffic_rules.h"
 #include "plugin/base/encoding.h"
 
 class TrafficFlowStd final : public EncodedValue<AttrDF> {

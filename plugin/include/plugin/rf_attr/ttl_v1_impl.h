@@ -1,7 +1,7 @@
 // The TTL locations of a road's two directions, in 48 bits each.
 #pragma once
 
-#include "common/attr/attr_traffic_locations.h"
+#include "common/attr/road/attr_traffic_locations.h"
 #include "plugin/rf_attr/location_lists.h"
 
 // One location as it is stored, lowest bit first: the four numbers of its text, the first less one.

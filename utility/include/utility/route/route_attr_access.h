@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "common/attr/route_attrs_value.h"
+#include "common/attr/road/route_attrs_value.h"
 
 class RouteAttrAccess {
  public:

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/attr/attr_sc_expand.h"
+#include "common/attr/road/attr_sc_expand.h"
 #include "engine/file/feat_type.h"
 #include "utility/route/road_records.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "common/attr/connectivity_attr_value.h"
+#include "common/attr/road/connectivity_attr_value.h"
 
 struct BinPoint;
 
