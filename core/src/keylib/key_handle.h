@@ -17,8 +17,8 @@ namespace KeyLib {
 struct EnvStruct {
   int m_nParameter = 0;  // the caller's; KeyLib does not read it
   bool m_bTiles = false;
-  double m_dResolution =
-      0;  // the share of the root's area that a shape may leave empty in its cell
+  // The share of the root's area that a shape may leave empty in its cell.
+  double m_dResolution = 0;
   KeyClass m_keyClass;
   Ranges m_ranges;
   std::variant<std::monostate, PolylineCells, PolygonCells> m_objectCells = PolygonCells();

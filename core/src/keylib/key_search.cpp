@@ -16,8 +16,8 @@ void pushSubtreeKeyRange(EnvStruct& handle, const StateStruct& state) {
 }
 
 void pushCellKeyRange(EnvStruct& handle, const StateStruct& state) {
-  if (const auto key = preCellKey(handle.m_keyClass, state))
-    rangesPush(handle.m_ranges, {*key, *key});
+  const std::optional<Key> key = preCellKey(handle.m_keyClass, state);
+  if (key) rangesPush(handle.m_ranges, {*key, *key});
 }
 
 bool IsAroundOnePoint(const keyBandHull& hull, const KeyBox& box) {

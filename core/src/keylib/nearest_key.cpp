@@ -81,8 +81,9 @@ class NearestKeyFinder {
       m_nBestDistance = candidate.m_nDistance;
       m_nBestLevel = state.m_cell.m_nLevel;
     }
-    if (state.m_cell.m_nLevel < m_nDepthLimit)
+    if (state.m_cell.m_nLevel < m_nDepthLimit) {
       nearestChildSearch(state, candidate.m_bPartlyVisited);
+    }
   }
 
   void nearestChildSearch(StateStruct& parent, bool bPartlyVisited) {

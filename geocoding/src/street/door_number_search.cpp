@@ -34,7 +34,7 @@ double FractionOf(int nNumber, const HouseNumberRange& range) {
   const int nFrom = LeadingNumber(range.GetFromNumber());
   const int nTo = LeadingNumber(range.GetToNumber());
   const double dFrom = nFrom;
-  return nFrom == nTo ? 0.5 : (nNumber - dFrom) / (nTo - dFrom);
+  return nFrom == nTo ? kHalfway : (nNumber - dFrom) / (nTo - dFrom);
 }
 
 // A point with the street's name and area, and no more; nothing when either is unknown.

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kHalfway = 0.5;
 constexpr double kEndClearanceMeters = 14;
 constexpr double kFractionTolerance = 1e-8;
 // In single precision, which the last digit of a position depends on.

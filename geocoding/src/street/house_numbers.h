@@ -10,6 +10,9 @@
 #include "common/attr/shape/attr_polyline.h"
 #include "common/geometry/lat_lon.h"
 
+// Where the only number of a range lies, as a fraction of its road.
+constexpr double kHalfway = 0.5;
+
 // The number that a text begins with; 0 when there is none.
 int LeadingNumber(const char* szText);
 
