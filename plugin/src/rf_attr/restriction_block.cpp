@@ -80,6 +80,7 @@ void WriteRestrictionBlock(RecordWriter& out, const EdgeRestrictions& restrictio
 
 int WritePlainRecord(OutputStream* pOut, const std::function<void(RecordWriter&)>& write) {
   VeskMemoryFile record;
+  record.Resize(2 * kMaxPlainRecordBytes);  // Left to itself it would grow by many megabytes.
   RecordWriter draft(&record);
   write(draft);
   if (!draft.Ok() || record.GetDataLength() > kMaxPlainRecordBytes) return -1;
