@@ -72,8 +72,9 @@ void AddRoadQuestions(const std::vector<test::SourceRoad>& vRoads, Workload& wor
   std::multimap<std::pair<int32_t, int32_t>, const std::string*> mapNamesByStart;
   for (const test::SourceRoad& road : vRoads) {
     const BinPoint start = road.m_vShape.front();
-    if (!road.m_strName.empty())
+    if (!road.m_strName.empty()) {
       mapNamesByStart.insert({{start.m_nX, start.m_nY}, &road.m_strName});
+    }
   }
 
   for (const test::SourceRoad& road : Draw(vRoads)) {

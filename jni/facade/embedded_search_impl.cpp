@@ -101,8 +101,9 @@ std::unique_ptr<proto::EntitySearchResponse> EmbeddedSearchImpl::Search(
   if (auto* pAddress = std::get_if<AddressQuery>(&query)) {
     return SearchAC(request, std::move(*pAddress));
   }
-  if (const auto* pReverse = std::get_if<ReverseQuery>(&query))
+  if (const auto* pReverse = std::get_if<ReverseQuery>(&query)) {
     return SearchRGC(request, *pReverse);
+  }
   return nullptr;
 }
 

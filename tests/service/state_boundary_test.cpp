@@ -47,8 +47,9 @@ TEST_F(StateBoundaryTest, FindsEveryStateAroundAPositionInFileOrder) {
       {40, 105, {}},          {34, 115, {"Diamond", "Square"}},  // on the edge of the square's box
       {120, 5, {"Cap"}},                                         // clamped to the pole
       {-31, -110, {}}};
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(StatesAt(c.dLat, c.dLon), c.vExpected) << c.dLat << ' ' << c.dLon;
+  }
 
   ASSERT_EQ(StatesAt(26, 124), Names{"Square"});
   EXPECT_EQ(m_vFound[0]->m_nId, 41);
@@ -88,8 +89,9 @@ TEST_F(StateBoundaryTest, IsEmptyAfterADamagedFile) {
     EXPECT_FALSE(Load(file)) << c.szFault;
     EXPECT_EQ(StatesAt(31, 110), Names{}) << c.szFault;
   }
-  for (size_t n = 0; n < good.size(); ++n)
+  for (size_t n = 0; n < good.size(); ++n) {
     EXPECT_FALSE(Load({good.begin(), good.begin() + n})) << n;
+  }
   EXPECT_FALSE(m_table.Initialize(m_dir.Path("missing")));
 }
 

@@ -57,8 +57,9 @@ int FcShortcutAttrExImpl::ReadFromBitstream(BitCursor& in, FeatureId id,
   if (word.m_bHighway) fields.m_nHighwayLength = ReadLength(in);
   if (word.m_bBridge) fields.m_nBridgeLength = ReadLength(in);
   if (word.m_bTunnel) fields.m_nTunnelLength = ReadLength(in);
-  if (word.m_bHasDownLinkCount)
+  if (word.m_bHasDownLinkCount) {
     fields.m_nDownLinkCount = static_cast<uint32_t>(m_downLinkCounts.Read(in));
+  }
   if (fields.HasRestrictions()) ReadRestrictions(in, word, pRestrictions);
   ReadAfterRestrictions(in, id, fields);
   fields.m_downLink = CoderHelper::ReadDirectedEdge(in, m_downLinkIds, id);
@@ -69,8 +70,9 @@ int FcShortcutAttrExImpl::ReadFromBitstream(BitCursor& in, FeatureId id,
 void FcShortcutAttrExImpl::ReadRestrictions(BitCursor& in, const FcShortcutCombinedAttrsEx& word,
                                             EdgeRestrictions* pRestrictions) const {
   const RestrictionCounts counts = ReadRestrictionCounts(in);
-  if (word.m_bHasToRestrictions)
+  if (word.m_bHasToRestrictions) {
     CoderHelper::ReadRestrictions(in, counts.m_nToEnd, ListOf(pRestrictions, true));
+  }
   // Unlike a road's, this list is stored whenever it has a count, announced or not.
   if (counts.m_nFromEnd != 0) {
     RestrictionList* pList = word.m_bHasFromRestrictions ? ListOf(pRestrictions, false) : nullptr;

@@ -56,8 +56,9 @@ void ExpectExactCover(const std::vector<Ring>& vRings, const std::vector<keyPoly
       const int nExpected = Winding(whole.m_vEntries, dX, dY);
       int nFound = 0;
       for (const keyPolygonCell& cell : vCells) {
-        if (cell.m_box.Contains(KeyPoint{int(dX), int(dY)}))
+        if (cell.m_box.Contains(KeyPoint{int(dX), int(dY)})) {
           nFound += Winding(cell.m_vSlots, dX, dY);
+        }
       }
       for (int n = 0; n < 49 && nFound != nExpected; ++n) {
         if (Winding(whole.m_vEntries, dX + n % 7 - 3, dY + n / 7 - 3) == nFound) nFound = nExpected;

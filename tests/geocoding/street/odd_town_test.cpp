@@ -123,14 +123,16 @@ class OddTown {
       return RoadStreet{{id, id}, {Stretch({nFrom, nFrom + 10, kSchemeEven}, {})}};
     };
     std::vector<RoadAddress> vAddresses;
-    for (uint32_t i = 0; i < kStreetCount; ++i)
+    for (uint32_t i = 0; i < kStreetCount; ++i) {
       vAddresses.push_back({m_roads.Id(i), {street(i, 10)}});
+    }
     vAddresses[kMill].m_vAlternative = {street(kOldRoute, 50)};
     const StreetAddressWriter writer(vAddresses);
     const int nAddress =
         m_roads.AddAttribute(AttributeOf<StreetAddressV4Impl>("Address", writer.CommonData()));
-    for (uint32_t i = 0; i < kStreetCount; ++i)
+    for (uint32_t i = 0; i < kStreetCount; ++i) {
       m_roads.Put(i, nAddress, writer.Record(vAddresses[i]));
+    }
   }
 
   const BinRectangle m_box{Grid(-1, -1), Grid(5, 15)};

@@ -51,8 +51,9 @@ TEST(RoadNames, AreListedInOrderWithEachAreaOfTheirRoad) {
   const uint32_t nNamed = roads.AddFeature(BinPoint(1, 1)),
                  nBare = roads.AddFeature(BinPoint(2, 2));
   BitWriter names;
-  for (const char* szName : {"MILL LN", "OLD MILL RD", "A 1", "MILL EXIT"})
+  for (const char* szName : {"MILL LN", "OLD MILL RD", "A 1", "MILL EXIT"}) {
     names.TerminatedText(szName);
+  }
   roads.Put(nNamed, roads.AddAttribute(AttributeOf<FourNamesImpl>("Street Name")), names);
   roads.Put(nNamed, roads.AddAttribute(AttributeOf<AdminAreaInfoStdImpl>("Admin Area")),
             BitWriter().TerminatedText("%IC=3,USA%L2=2,CA%L3+=1,A%L3-=1,B"));

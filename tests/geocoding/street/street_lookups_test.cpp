@@ -59,8 +59,9 @@ TEST_F(StreetLookups, ListEachCrossStreetOnce) {
   EXPECT_EQ(find("usa"), kSuccess);
   EXPECT_EQ(nCount, 7);
   std::vector<std::string> vTexts;
-  for (const XStreetInfo& junction : vFound)
+  for (const XStreetInfo& junction : vFound) {
     vTexts.push_back(junction.m_strName + GridText(junction));
+  }
   EXPECT_THAT(vTexts, ElementsAre("ARC ST(0 0)", "BOW ST(0 0)", "ELM ST(2 0)", "E OAK ST(8 0)",
                                   "W OAK ST(8 0)"));
 }

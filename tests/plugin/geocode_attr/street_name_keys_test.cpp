@@ -127,8 +127,9 @@ class Version {
     for (const auto& [eArea, strName, keys] : vStreets) {
       const uint32_t nStreet = set.AddFeature(BinPoint(0, 0));
       BitWriter name;
-      if (!strName.empty())
+      if (!strName.empty()) {
         set.Put(nStreet, nName, tokens.Write(name, strName), keys.value_or(Keys()));
+      }
       if (eArea != kNoArea) set.Put(nStreet, nArea, BitWriter().Id({0, eArea}));
     }
   }

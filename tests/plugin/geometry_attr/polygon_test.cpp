@@ -89,8 +89,9 @@ TEST(PolygonV4, DecodesAreasOfEveryBlockShape) {
       {ring(3)}, {ring(100)}, {ring(101)}, {ring(150), ring(60), ring(90), ring(4)}};
   const EncodedShapes shapes = EncodePolygonsV4(vAreas);
   EncodingCheck<PolygonV4Impl> check(shapes.m_commonData);
-  for (size_t i = 0; i < vAreas.size(); ++i)
+  for (size_t i = 0; i < vAreas.size(); ++i) {
     ExpectRings(check.Decode(shapes.m_vRecords[i]), vAreas[i]);
+  }
 }
 
 class PolygonV4ByHand : public testing::Test {

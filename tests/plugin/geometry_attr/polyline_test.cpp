@@ -49,8 +49,9 @@ TEST(PolylineV3, DecodesLinesOfEveryBlockShape) {
   }
   const EncodedShapes shapes = EncodePolylinesV3(vLines);
   EncodingCheck<PolylineV3Impl> check(shapes.m_commonData);
-  for (size_t i = 0; i < vLines.size(); ++i)
+  for (size_t i = 0; i < vLines.size(); ++i) {
     ExpectLine(check.Decode(shapes.m_vRecords[i]), vLines[i]);
+  }
 }
 
 // Every deviation is (1, -2), and takes no bits.

@@ -211,8 +211,9 @@ TYPED_TEST(RoadShapes, LackAnEndWhoseOwnerHasAnotherEncoding) {
 TEST(PolylineV5, FollowsLastPointsDownAWholeStreet) {
   constexpr int32_t kRoads = 3000;
   RoadMap map;
-  for (int32_t i = 0; i < kRoads; ++i)
+  for (int32_t i = 0; i < kRoads; ++i) {
     map.Add({At(i * 100, i * 10), At(i * 100 + 100, i * 10 + 10)}, 10 + i);
+  }
   map.LinkAndEncode<PolylineV5Impl>();
   map.Open();
   for (int32_t i = kRoads - 1; i >= 0; --i) ASSERT_EQ(map.PointsOf(i), map.m_vRoads[i].m_vPoints);

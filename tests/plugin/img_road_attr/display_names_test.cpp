@@ -77,8 +77,9 @@ class ImgRdNameV2Test : public testing::Test {
   // The language indexes are those of a dictionary of three.
   BitWriter Record(Flags eFlags, const std::vector<std::pair<std::string, int>>& vNames) const {
     BitWriter record = BitWriter().Bits(eFlags, 2);
-    for (const auto& [strName, nLanguage] : vNames)
+    for (const auto& [strName, nLanguage] : vNames) {
       m_names.Write(record, strName).Bits(nLanguage, 2);
+    }
     return record;
   }
 

@@ -100,8 +100,9 @@ TEST_F(MultiPoiAddresses, RejectsUnknownKindsAndReferencesThatLeadNowhere) {
                             Record(kOneAddress).Kind(3).Written(2, "Pier").Kind(3),
                             Record(kNothing).Feature(0, kPlainArea),
                             Record(kNothing).Number(1, 0xFFFFFFFF)};
-  for (const Record& record : records)
+  for (const Record& record : records) {
     EXPECT_EQ(m_map.Decode(record), nullptr) << &record - records;
+  }
 }
 
 TEST_F(MultiPoiAddresses, RefusesADamagedTableOfCounters) {

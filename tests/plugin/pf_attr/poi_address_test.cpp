@@ -65,8 +65,9 @@ TEST_F(PoiAddresses, StdStartsWithTheHouseNumber) {
       {Kind(0).Append(Kind(0)).Append(Area(5)), "invalid"},
       {Kind(0).Append(Kind(0)).Append(Area("usa")), "invalid"}};
   AddressMap<PoiAddressStdImpl> map(StdData());
-  for (const auto& [record, szExpected] : cases)
+  for (const auto& [record, szExpected] : cases) {
     EXPECT_EQ(Describe(map.Decode(record)), szExpected);
+  }
 }
 
 TEST_F(PoiAddresses, V1EndsWithTheHouseNumberAndDropsAnAreasSubCity) {
@@ -77,8 +78,9 @@ TEST_F(PoiAddresses, V1EndsWithTheHouseNumberAndDropsAnAreasSubCity) {
        "null|Oak Rd|USA!LIMA!OH!DOCKS"},
       {Kind(0).Append(Area(0u)).Flag(false), "null|null|USA!ADA!OH!"}};
   AddressMap<PoiAddressV1Impl> map(V1Data());
-  for (const auto& [record, szExpected] : cases)
+  for (const auto& [record, szExpected] : cases) {
     EXPECT_EQ(Describe(map.Decode(record)), szExpected);
+  }
 }
 
 TEST_F(PoiAddresses, DecodeAndCopyAtAnOddOffset) {

@@ -32,8 +32,9 @@ class SelfFiledMap {
     std::vector<FiledValue> vValues;
     for (const BitWriter& record : vRecords) vValues.push_back({record});
     m_map.emplace(&Plugin::_instance, attribute, vValues);
-    for (size_t i = 0; i < vValues.size(); ++i)
+    for (size_t i = 0; i < vValues.size(); ++i) {
       vValues[i].m_vIndexKeys = KeysOf(i).value_or(Keys());
+    }
     m_map.emplace(&Plugin::_instance, attribute, vValues);
   }
 

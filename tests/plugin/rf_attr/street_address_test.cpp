@@ -180,8 +180,9 @@ TEST(HouseNumberWriting, ChoosesTextsUnlessAllNumbersArePlain) {
                {Stretch({}, {}), 0},
                {Stretch(plain, {"0", "8", kSchemeEven}), 0},
                {Stretch({"2", "8B", kSchemeEven}, plain), 0}};
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(StreetAddressV4::GetHouseNumberFormat(c.stretch), c.nFormat);
+  }
 
   Bytes written(6);
   EXPECT_EQ(StreetAddressV4::AddHouseNumberRawString(written.data(), 3, {"2", "8B", kSchemeEven}),

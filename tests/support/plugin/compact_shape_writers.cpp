@@ -128,8 +128,9 @@ class RoadsOfSet {
     const DirectedEdgeId start(road.Id(), bLast);
     for (DirectedEdgeId end = road.m_aNext[bLast]; end.IsValid() && end != start;) {
       const RoadShape& other = *m_byId.at(end.m_id);
-      if (std::pair(other.m_nLength, end.m_id) < std::pair(road.m_nLength, start.m_id))
+      if (std::pair(other.m_nLength, end.m_id) < std::pair(road.m_nLength, start.m_id)) {
         return false;
+      }
       end = other.m_aNext[end.IsForward()];
     }
     return true;

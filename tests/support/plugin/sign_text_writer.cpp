@@ -49,8 +49,9 @@ SignTextWriter::CellWriter::CellWriter(const std::vector<std::string>& vTexts, s
 
 Bytes SignTextWriter::CellWriter::Cells() const {
   BitWriter out;
-  for (const std::string& strCell : m_vCells)
+  for (const std::string& strCell : m_vCells) {
     out.Text(strCell).Append(Bytes(m_nCellBytes - strCell.size()));
+  }
   return out.Data();
 }
 
@@ -73,8 +74,9 @@ std::vector<int32_t> SignTextWriter::CellWriter::AddCells(const std::vector<std:
 
 std::vector<std::string> SignTextWriter::CellWriter::Cut(const std::string& strText) const {
   std::vector<std::string> vCells;
-  for (size_t i = 0; i < strText.size(); i += m_nCellBytes)
+  for (size_t i = 0; i < strText.size(); i += m_nCellBytes) {
     vCells.push_back(strText.substr(i, m_nCellBytes));
+  }
   vCells.emplace_back();
   return vCells;
 }

@@ -167,8 +167,9 @@ void StreetAddressWriter::WriteStretch(BitWriter& out, const HouseNumberInfo& st
   const HouseNumberRange& right = stretch.GetHouseNumberRight();
   const uint32_t nFormat = HouseNumberWriting::GetHouseNumberFormat(stretch);
   out.Bits(nFormat, 2);
-  if (m_eSchemes == NumberSchemes::kStored)
+  if (m_eSchemes == NumberSchemes::kStored) {
     out.Bits(left.GetScheme(), 3).Bits(right.GetScheme(), 3);
+  }
   if (nFormat == kTextNumbers) {
     for (const HouseNumberRange* pRange : {&left, &right}) {
       out.Text(pRange->GetFromNumber()).U8(0).Text(pRange->GetToNumber()).U8(0);

@@ -19,8 +19,9 @@ std::vector<uint32_t> NumericZipCodeKeys(const std::vector<std::string>& vCodes)
   std::vector<uint32_t> vKeys;
   for (const std::string& strCode : vCodes) {
     const long long nNumber = std::strtoll(strCode.c_str(), nullptr, 10);
-    if (nNumber > 0)
+    if (nNumber > 0) {
       vKeys.push_back(static_cast<uint32_t>(std::min<long long>(nNumber, INT32_MAX)));
+    }
   }
   return vKeys;
 }

@@ -58,8 +58,9 @@ class RouteBuilders : public testing::Test {
                                {{5, 0, 0}, 0, {}}});
     m_map.Put<SmallZoneImpl>(id, "Time Zone", BitWriter().U8(-5).U8(1));
     BitWriter crossings = BitWriter().Align().U8(4);
-    for (const auto& [nEnd, nLevel] : {std::pair{0, 1}, {1, 8}, {0, 7}, {2, 9}})
+    for (const auto& [nEnd, nLevel] : {std::pair{0, 1}, {1, 8}, {0, 7}, {2, 9}}) {
       crossings.U32(1).U8(0).U8(nEnd).U8(nLevel);
+    }
     m_map.Put<GradSepaCrossingImpl>(id, "GS", crossings);
     m_map.PutUpLink(id, {4, 44}, 5);
   }
@@ -124,8 +125,9 @@ TEST_F(RouteBuilders, AShortcutIsWrittenReadBackAndCompressedWithTheSameAnswers)
   m_map.PutDownLinks(shortcut, {{road, 0}, {{0, 7}, 1}});
   m_map.Put<SpeedTypeImpl>(shortcut, "Rout Speed", BitWriter().U8(200));
   m_map.Put<DriveSideImpl>(shortcut, "Drive Side", BitWriter().U32(1));
-  for (const char* szMark : {"Toll", "Ferry", "IsUnpavedRoad", "IsIntersection"})
+  for (const char* szMark : {"Toll", "Ferry", "IsUnpavedRoad", "IsIntersection"}) {
     m_map.Put<ExistanceTypeImpl>(shortcut, szMark, {});
+  }
   m_map.PutLength(shortcut, "Freeway Length", 400);
   m_map.PutLength(shortcut, "Bridge Length", 30);
   m_map.PutLength(shortcut, "Tunnel Length", 20);

@@ -170,8 +170,9 @@ TEST_F(RoadHelper, StopsAtSixteenEdgesOfARingThatNeverCloses) {
 
 TEST_F(RoadHelper, ListsTheCamerasThatHaveAPointAndARecord) {
   const FeatureId camera = m_map.Add("CAM"), blind = m_map.Add("CAM");
-  for (const FeatureId id : {camera, blind})
+  for (const FeatureId id : {camera, blind}) {
     m_map.Put<PointStdImpl>(id, "ShapePoint", EncodePointStd({-1500000, 250000}));
+  }
   m_map.Put<CameraInfoCompStdImpl>(camera, "Camera Info Comp",
                                    BitWriter().U16(90).U16(50).U16(0xFFFF));
   m_map.Put<VeskMultiFeatIdsImpl>(m_road, "Cam Ids", FeatureIdListRecord({blind, camera, {9, 9}}));

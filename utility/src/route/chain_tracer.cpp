@@ -97,8 +97,9 @@ bool ChainTracer::Advance(DirectedEdgeId& edge, BaseNetwork& walker, ChainKind k
   if (!bIgnoreRestrictions) {
     const bool bBothWays = kind.m_nFlow == kTwoWayFlow;
     const bool bForward = walker.GetSearchDirection() == AbstractNetwork::kForward;
-    if (bForward ? IsRestricted(edge, next, bBothWays) : IsRestricted(next, edge, bBothWays))
+    if (bForward ? IsRestricted(edge, next, bBothWays) : IsRestricted(next, edge, bBothWays)) {
       return false;
+    }
   }
   edge = next;
   return true;
@@ -155,10 +156,12 @@ bool ChainTracer::TraceBelow(FeatureId shortcut, BaseNetwork& walker, EdgeChain&
   const uint32_t nMaxEdges = bUseDownLinkCount ? pAttrs->GetDownLinkCount() : 0;
 
   // The roads of a region may not be installed, while its shortcuts are.
-  if (!VeskHelperEx::IsShortcut(first.m_id, m_pReader) && !m_pReader->GetFileName(first.m_id))
+  if (!VeskHelperEx::IsShortcut(first.m_id, m_pReader) && !m_pReader->GetFileName(first.m_id)) {
     return false;
-  if (!m_pCache)
+  }
+  if (!m_pCache) {
     kind.m_nClass = RouteAttrAccess::Instance().GetFunctionClass(first.m_id, m_pReader);
+  }
   TraceForward(first, walker, vEdges, kind, nMaxEdges);
   return true;
 }

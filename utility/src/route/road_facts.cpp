@@ -190,8 +190,9 @@ RoadTrafficFlow VeskHelperEx::GetFeatureTrafficFlow(FeatureId id, const FeatType
 RoadTrafficFlow VeskHelperEx::GetDirectedEdgeTrafficFlow(DirectedEdgeId edge, const FeatType& type,
                                                          VeskReader* pReader) {
   RoadTrafficFlow flow = GetFeatureTrafficFlow(edge.m_id, type, pReader);
-  if (!edge.IsForward())
+  if (!edge.IsForward()) {
     flow.m_nDirection = static_cast<uint8_t>(GetReverseTrafficFlow(flow.m_nDirection));
+  }
   return flow;
 }
 

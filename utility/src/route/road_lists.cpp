@@ -23,9 +23,10 @@ int KeepThoseAtEnds(std::vector<Record>& vRecords, size_t nFirst) {
 template <class Record>
 int CountEndsAlong(DirectedEdgeId edge, std::vector<Record>& vRecords) {
   if (!edge.IsForward()) {
-    for (Record& record : vRecords)
+    for (Record& record : vRecords) {
       record.edgeEnd =
           record.edgeEnd == Record::kAtFirstPoint ? Record::kAtLastPoint : Record::kAtFirstPoint;
+    }
   }
   return static_cast<int>(vRecords.size());
 }

@@ -50,8 +50,9 @@ int VeskHelperEx::GetStreetAddress(FeatureId id, const FeatType& type, VeskReade
 std::string VeskHelperEx::GetStreetNameEx(FeatureId id, const FeatType& type, VeskReader* pReader) {
   for (const auto& list : kStreetLists) {
     const StreetAddressEx* pStreets = nullptr;
-    if (ListOf(id, type, pReader, kAddress, list.second, &pStreets) > 0)
+    if (ListOf(id, type, pReader, kAddress, list.second, &pStreets) > 0) {
       return pStreets->GetStreetName();
+    }
   }
   return {};
 }

@@ -38,8 +38,9 @@ std::vector<int> ConnectedClasses(DirectedEdgeId edge, VeskReader* pReader, GetC
   const FeatType type = VeskHelperEx::GetFeatType(edge.m_id, pReader);
   ConnectedEdges aEdges;
   std::vector<int> vClasses(VeskHelperEx::GetConnectedEdges(edge, aEdges, pReader));
-  for (size_t i = 0; i < vClasses.size(); ++i)
+  for (size_t i = 0; i < vClasses.size(); ++i) {
     vClasses[i] = getClass(aEdges[i].m_id, type, pReader);
+  }
   std::sort(vClasses.begin(), vClasses.end());
   return vClasses;
 }
@@ -230,8 +231,9 @@ int ShortcutCommon::GetPromoteFc(FeatureId id, VeskReader* pReader) {
 bool ShortcutCommon::VerifyShortcutShapePoints(const EdgeChain& vEdges, const FeatType& type,
                                                VeskReader* pReader) {
   std::vector<BinPoint> vPoints;
-  for (const DirectedEdgeId edge : vEdges)
+  for (const DirectedEdgeId edge : vEdges) {
     VeskHelperEx::GetDirectedEdgeShapePoints(edge, vPoints, type, pReader);
+  }
   return true;
 }
 

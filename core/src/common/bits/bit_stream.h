@@ -77,8 +77,9 @@ class BitStream {
   template <typename T>
   void ReadArray(T* pValues, uint32_t nCount) {
     if (pValues == nullptr) return;
-    for (uint32_t i = 0; i < nCount; ++i)
+    for (uint32_t i = 0; i < nCount; ++i) {
       pValues[i] = static_cast<T>(ReadBits(kBitsPerByte * sizeof(T)));
+    }
   }
 
   template <typename T>

@@ -158,8 +158,9 @@ bool AttrSearcher::NextBatch() {
   if (!pBlock) return false;
   m_nBatchSize = std::min(kBatchSize, m_nElementEnd - m_next.m_nElement);
   m_nBatchTaken = 0;
-  for (uint32_t i = 0; i < m_nBatchSize; ++i)
+  for (uint32_t i = 0; i < m_nBatchSize; ++i) {
     m_anBatch[i] = pBlock->GetFeatIndex(m_next.m_nElement++);
+  }
   return true;
 }
 

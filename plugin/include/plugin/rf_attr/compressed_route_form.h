@@ -133,8 +133,9 @@ class CompressedRouteEncoding : public EncodingBase {
   // Starts the fields afresh, and reads from the word to the length.
   void ReadUpToLength(BitCursor& in, FeatureId id, Fields& fields) const {
     fields = {};
-    if (!m_tables.m_words.ReadOrCatchAll(in, fields.m_word))
+    if (!m_tables.m_words.ReadOrCatchAll(in, fields.m_word)) {
       fields.m_word = WordFromNumber<Word>(in.U32());
+    }
     fields.m_bThroughTraffic = in.Flag();
     fields.m_nDriveSide = static_cast<uint8_t>(in.Bits(kDriveSideBits));
     fields.m_bUnpaved = in.Flag();

@@ -46,8 +46,9 @@ TEST(AdminArea, ParsesExactlyFiveFields) {
   for (const auto& c : cases) {
     AdminArea area;
     EXPECT_TRUE(area.FromString(c.szText));
-    for (const char* szBad : {"", "1>>2>>3>>4", "1>>2>>3>>4>>5>>"})
+    for (const char* szBad : {"", "1>>2>>3>>4", "1>>2>>3>>4>>5>>"}) {
       EXPECT_FALSE(area.FromString(szBad));
+    }
     EXPECT_EQ(area, c.area) << c.szText;
     EXPECT_EQ(area.ToString(), c.szText);
   }

@@ -61,8 +61,9 @@ TEST(AttrMgr, KeepsTheFirstRecordOfANameAndVersion) {
   std::vector<RegisterAttrImpl> vListed(7);
   ASSERT_EQ(registry.ListEncoding(vListed), 3u);
   std::string strOrder;
-  for (const auto& record : vListed)
+  for (const auto& record : vListed) {
     strOrder += record.m_szName + std::to_string(record.m_nVersion);
+  }
   EXPECT_EQ(strOrder, "a1a2b1");
   EXPECT_EQ(vListed[2].m_pfnDestroy, nullptr);
 }

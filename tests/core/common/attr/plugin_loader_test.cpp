@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 
 TEST(PluginLoader, TakesFilesWhoseNameEndsInSo) {
   const test::TempDir dir;
-  for (const char* szName : {"a.so", "b.so.so", "libc.so.1", "d.sox", "so"})
+  for (const char* szName : {"a.so", "b.so.so", "libc.so.1", "d.sox", "so"}) {
     dir.WriteText(szName, "");
+  }
   fs::create_directory(dir.Path("folder.so"));
 
   std::vector<std::string> vPaths;
@@ -51,8 +52,9 @@ TEST(PluginLoader, FailsOnAnythingElseAndKeepsWhatItHolds) {
   PluginLoader loader;
   ASSERT_TRUE(loader.LoadPlugin(SAMPLE_PLUGIN_PATH));
   testing::internal::CaptureStderr();
-  for (const auto* pDir : {&empty, &garbage, &foreign})
+  for (const auto* pDir : {&empty, &garbage, &foreign}) {
     EXPECT_EQ(loader.Load(pDir->Path().c_str()), 0u);
+  }
   EXPECT_FALSE(loader.LoadPlugin(""));
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               testing::AllOf(testing::StartsWith("Load library error " + garbage.Path("text.so")),

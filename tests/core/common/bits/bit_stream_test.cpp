@@ -35,8 +35,9 @@ TEST(BitStream, ReadsEveryWidthAtEveryPositionUpToTheEnd) {
     for (uint32_t nBits = 0; nBits <= 33; ++nBits) {
       const uint32_t nEnd = std::min(nStart + std::min(nBits, 32u), nTotal);
       uint32_t nExpected = 0;
-      for (uint32_t i = nStart; i < nEnd; ++i)
+      for (uint32_t i = nStart; i < nEnd; ++i) {
         nExpected = nExpected << 1 | (bytes[i / 8] >> (7 - i % 8) & 1);
+      }
 
       stream.SetReadStream(bytes.data(), bytes.size());
       for (uint32_t i = 0; i < nStart; ++i) stream.ReadBit();

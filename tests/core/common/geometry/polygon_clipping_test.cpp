@@ -89,8 +89,9 @@ testing::AssertionResult AgreesWithSamples(const BinRectangle& window, const Rin
 bool HasCrossingEdges(const Rings& vRings) {
   std::vector<BinSegment> vEdges;
   for (const Points& vRing : vRings) {
-    for (size_t i = 0; i < vRing.size(); ++i)
+    for (size_t i = 0; i < vRing.size(); ++i) {
       vEdges.emplace_back(vRing[i], vRing[(i + 1) % vRing.size()]);
+    }
   }
   // In simple rings every edge meets itself and its two neighbours, and never doubles back.
   return std::any_of(vEdges.begin(), vEdges.end(), [&](const BinSegment& edge) {
@@ -203,8 +204,9 @@ TEST(PolygonClipping, StaysInTheWindowWhateverTheCoordinates) {
     }
     ClipPolygonResults results;
     Clip(window, vRings, results);
-    for (const Points& vRing : results.m_vRings)
+    for (const Points& vRing : results.m_vRings) {
       EXPECT_TRUE(window.Contains(LineOf(vRing))) << window;
+    }
   }
 }
 

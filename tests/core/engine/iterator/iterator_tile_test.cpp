@@ -30,8 +30,9 @@ Tile SampleTile(bool bKeepWhole) {
 template <class View>
 std::vector<BinRectangle> BoundsOfEach(const GeometryGroup<View>& group) {
   std::vector<BinRectangle> vBounds;
-  for (const View& view : group.m_vElements)
+  for (const View& view : group.m_vElements) {
     vBounds.push_back(BoundsOf({view.begin(), view.end()}));
+  }
   return vBounds;
 }
 
