@@ -24,7 +24,7 @@ constexpr size_t kMaxZipCenters = 100;
 // Parsed places are in upper case, while a result names its city as the map spells it. Changing the
 // case of a text moves none of its letters.
 std::string CityAsStored(const Admin& place, std::string_view storedPlaces) {
-  const std::string strCity = place.GetCity();
+  const std::string& strCity = place.GetCity();
   const size_t nMark = GeocodeStringUtils::StringToUpper(storedPlaces).find('!' + strCity + '!');
   if (nMark == std::string::npos) return strCity;
   return std::string(storedPlaces.substr(nMark + 1, strCity.size()));

@@ -16,26 +16,25 @@ constexpr double kFractionTolerance = 1e-8;
 // In single precision, which the last digit of a position depends on.
 constexpr double kInnerStart = static_cast<double>(0.05f);
 constexpr double kInnerShare = static_cast<double>(0.9f);
+// Longer roads are measured on the heap.
+constexpr size_t kUsualSegmentCount = 32;
 
 struct MeasuredShape {
+  // Without segments when the points cannot be read.
+  template <class Measure>
+  MeasuredShape(const AttrPolyline& shape, Measure measure) {
+    const uint32_t nSegments = shape.GetNumberOfPoints() - 1;
+    m_pPoints = shape.GetPoints(0, nSegments);
+    for (uint32_t i = 0; m_pPoints && i < nSegments; ++i) {
+      m_vLengths.push_back(measure(BinSegment(m_pPoints[i], m_pPoints[i + 1])));
+      m_dLength += m_vLengths.back();
+    }
+  }
+
   const BinPoint* m_pPoints = nullptr;
-  boost::container::small_vector<double, 32> m_vLengths;  // of its segments
+  boost::container::small_vector<double, kUsualSegmentCount> m_vLengths;  // of its segments
   double m_dLength = 0;
 };
-
-// Without segments when the points cannot be read.
-template <class Measure>
-MeasuredShape MeasureShape(const AttrPolyline& shape, Measure measure) {
-  const uint32_t nSegments = shape.GetNumberOfPoints() - 1;
-  MeasuredShape measured;
-  measured.m_pPoints = shape.GetPoints(0, nSegments);
-  for (uint32_t i = 0; measured.m_pPoints && i < nSegments; ++i) {
-    const double dLength = measure(BinSegment(measured.m_pPoints[i], measured.m_pPoints[i + 1]));
-    measured.m_vLengths.push_back(dLength);
-    measured.m_dLength += dLength;
-  }
-  return measured;
-}
 
 const BinPoint* MiddlePair(const AttrPolyline& shape) {
   const uint32_t nFirst = (shape.GetNumberOfPoints() - 1) / 2;
@@ -91,7 +90,7 @@ std::optional<BinPoint> MiddlePoint(const AttrPolyline& shape) {
 
 std::optional<BinPoint> PointAlongRoad(const AttrPolyline& shape, double dFraction) {
   if (std::isnan(dFraction) || dFraction < 0 || dFraction > 1) return std::nullopt;
-  const MeasuredShape road = MeasureShape(shape, [](const BinSegment& s) { return s.EarthDist(); });
+  const MeasuredShape road(shape, [](const BinSegment& s) { return s.EarthDist(); });
   if (!(road.m_dLength > 0)) return std::nullopt;
 
   const double dClearance = std::min(kEndClearanceMeters / road.m_dLength, kHalfway);
@@ -115,8 +114,7 @@ std::optional<BinPoint> PointAlongRoad(const AttrPolyline& shape, double dFracti
 }
 
 std::optional<BinPoint> PointAlongInnerRoad(const AttrPolyline& shape, double dFraction) {
-  const MeasuredShape road =
-      MeasureShape(shape, [](const BinSegment& s) { return std::sqrt(s.Distance2()); });
+  const MeasuredShape road(shape, [](const BinSegment& s) { return std::sqrt(s.Distance2()); });
 
   double dLeft = (kInnerStart + kInnerShare * dFraction) * road.m_dLength;
   for (size_t i = 0; i < road.m_vLengths.size(); ++i) {
