@@ -38,6 +38,10 @@ KeyPoint tileMidpoint(const Cell2d& tile) {
           MercatorConversion::TileIdToEarthLat(2 * tile.m_nRow + 1, nZoom)};
 }
 
+std::unique_ptr<KeyPoint> cell2dNewMidpoint(const Cell2d& cell) {
+  return std::make_unique<KeyPoint>(cell2dMidpoint(cell));
+}
+
 std::array<KeyBox, 2> rowOrder(const KeyBox& box, int nStep, int nSteps) {
   std::array<KeyBox, 2> halves{box, box};
   if (nStep < nSteps / 2) {

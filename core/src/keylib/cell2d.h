@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "keylib/key_geometry.h"
 #include "keylib/key_methods.h"
@@ -85,6 +86,8 @@ inline KeyPoint cell2dMidpoint(const Cell2d& cell) {
   return {(cell.m_box.min.x + cell.m_box.max.x) >> 1, (cell.m_box.min.y + cell.m_box.max.y) >> 1};
 }
 
+std::unique_ptr<KeyPoint> cell2dNewMidpoint(const Cell2d& cell);
+
 // A quadrant is the sum of these: 0 north-west, 1 north-east, 2 south-west, 3 south-east.
 constexpr int kEastBit = 1;
 constexpr int kSouthBit = 2;
@@ -132,5 +135,24 @@ inline Cell2d cell2dChild(const TreeInfo& tree, const Cell2d& parent, KeyPoint m
 
 // All four, in key order.
 std::array<Cell2d, kChildCount> cell2dChildren(const TreeInfo& tree, const Cell2d& parent);
+
+// What a search can ask of a cell. The table is a constant, so a call through it is a direct one.
+struct CellMethods {
+  decltype(&cell2dChildren) m_children;
+  decltype(&cell2dKeySpan) m_keySpan;
+  decltype(&cell2dCompareMargin) m_compareMargin;
+  decltype(&cell2dCompare) m_compare;
+  decltype(&cell2dBoxGeometry) m_boxGeometry;
+  decltype(&cell2dMarginBoxGeometry) m_marginBoxGeometry;
+  decltype(&cell2dLevelForGeometry) m_levelForGeometry;
+  decltype(&cell2dPerimeter) m_perimeter;
+  decltype(&cell2dNewMidpoint) m_newMidpoint;
+  decltype(&cell2dTileGeometry) m_tileGeometry;
+};
+
+inline constexpr CellMethods cell2dMethods{
+    cell2dChildren,    cell2dKeySpan,           cell2dCompareMargin,    cell2dCompare,
+    cell2dBoxGeometry, cell2dMarginBoxGeometry, cell2dLevelForGeometry, cell2dPerimeter,
+    cell2dNewMidpoint, cell2dTileGeometry};
 
 }  // namespace KeyLib

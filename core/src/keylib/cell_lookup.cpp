@@ -7,11 +7,17 @@
 namespace KeyLib {
 namespace {
 
+struct KeyLookup {
+  const KeyClass& m_class;
+  Key m_key;
+  int m_nLevelLimit;
+};
+
 // Siblings have equally many keys, so the key itself says which child to take.
-std::optional<Cell2d> quadCellForKey(const KeyClass& keyClass, Key key, int nLevelLimit) {
+std::optional<Cell2d> DescendToKey(const KeyLookup& lookup, Cell2d cell) {
+  const auto& [keyClass, key, nLevelLimit] = lookup;
   if (key > keyClass.m_largestKey) return std::nullopt;
 
-  Cell2d cell = keyClass.m_root;
   Key offset = key;  // within the cell's subtree
   Key span = keyClass.m_largestKey + 1;
   while (cell.m_nLevel <= nLevelLimit && !(offset == span - 1 && keyClass.HasKey(cell))) {
@@ -21,6 +27,22 @@ std::optional<Cell2d> quadCellForKey(const KeyClass& keyClass, Key key, int nLev
     cell = cell2dChild(keyClass.m_tree, cell, cell2dMidpoint(cell), nPosition);
   }
   return cell;
+}
+
+int quadCellForKey(const KeyLookup& lookup, bool bExactBox, KeyBox& box, int& nLevel,
+                   const StateStruct& root) {
+  const std::optional<Cell2d> cell = DescendToKey(lookup, root.m_cell);
+  if (!cell) return kKeyNotFound;
+  box = bExactBox ? cell2dMethods.m_boxGeometry(*cell) : cell2dMethods.m_marginBoxGeometry(*cell);
+  nLevel = cell->m_nLevel;
+  return KEY_CELL_FOUND;
+}
+
+int globalIdForKey(const KeyLookup& lookup, keyTile& tile, const StateStruct& root) {
+  const std::optional<Cell2d> cell = DescendToKey(lookup, root.m_cell);
+  if (!cell) return kKeyNotFound;
+  tile = cell2dMethods.m_tileGeometry(*cell);
+  return GLOBAL_ID_FOUND;
 }
 
 struct Snap {
@@ -35,43 +57,41 @@ void SnapCoordinate(int32_t nValue, int32_t nMin, int32_t nMax, int32_t nReach, 
   if (nMax - nValue < nReach) nSnapped = nMax;
 }
 
-int snapSearch(const KeyClass& keyClass, StateStruct& state, const Snap& snap) {
+int snapSearch(const KeyClass& keyClass, const Snap& snap, StateStruct& state) {
   const KeyBox& box = state.m_cell.m_box;
   if (!box.Contains(snap.m_point)) return kSuccess;
   if (state.m_cell.m_nLevel < snap.m_nLevelLimit) {
-    return visitChildren(keyClass, state,
-                         [&](StateStruct& child) { return snapSearch(keyClass, child, snap); });
+    return visitChildren(keyClass, state, snapSearch, keyClass, snap);
   }
-  const int32_t nReach = TruncateCoordinate(snap.m_fFactor * cell2dPerimeter(state.m_cell) * 0.25);
+  const double dPerimeter = cell2dMethods.m_perimeter(state.m_cell);
+  const int32_t nReach = TruncateCoordinate(snap.m_fFactor * dPerimeter * 0.25);
   SnapCoordinate(snap.m_point.x, box.min.x, box.max.x, nReach, snap.m_snapped.x);
   SnapCoordinate(snap.m_point.y, box.min.y, box.max.y, nReach, snap.m_snapped.y);
   return kSuccess;
 }
 
+constexpr auto pQuadCellSearch = &quadCellForKey;
+constexpr auto pGlobalIdSearch = &globalIdForKey;
+constexpr auto pSnapSearch = &snapSearch;
+
 }  // namespace
 
 int quadCellSearch(const EnvStruct& handle, Key key, KeyBox& box, int& nLevel, bool bExactBox,
                    int nLevelLimit) {
-  const std::optional<Cell2d> cell = quadCellForKey(handle.m_keyClass, key, nLevelLimit);
-  if (!cell) return kKeyNotFound;
-  box = bExactBox ? cell2dBoxGeometry(*cell) : cell2dMarginBoxGeometry(*cell);
-  nLevel = cell->m_nLevel;
-  return KEY_CELL_FOUND;
+  const KeyLookup lookup{handle.m_keyClass, key, nLevelLimit};
+  return startSearch(handle.m_keyClass, pQuadCellSearch, lookup, bExactBox, box, nLevel);
 }
 
 int globalIdSearch(const EnvStruct& handle, Key key, keyTile& tile, int nLevelLimit) {
-  const std::optional<Cell2d> cell = quadCellForKey(handle.m_keyClass, key, nLevelLimit);
-  if (!cell) return kKeyNotFound;
-  tile = cell2dTileGeometry(*cell);
-  return GLOBAL_ID_FOUND;
+  const KeyLookup lookup{handle.m_keyClass, key, nLevelLimit};
+  return startSearch(handle.m_keyClass, pGlobalIdSearch, lookup, tile);
 }
 
 int snapPoint(const EnvStruct& handle, KeyPoint point, int nLevelLimit, float fSnapFactor,
               KeyPoint& snapped) {
   snapped = point;
   const Snap snap{point, nLevelLimit, fSnapFactor, snapped};
-  return startSearch(handle.m_keyClass,
-                     [&](StateStruct& root) { return snapSearch(handle.m_keyClass, root, snap); });
+  return startSearch(handle.m_keyClass, pSnapSearch, handle.m_keyClass, snap);
 }
 
 }  // namespace KeyLib

@@ -84,4 +84,7 @@ BorderDirection box2dClockwiseBoundary(const KeyBox& box, KeyPoint from, KeyPoin
 // Whether the segment lies in the box and does not run counter-clockwise along its border.
 bool box2dSegmentClockwise(const KeyBox& box, KeyPoint from, KeyPoint to);
 
+// Prints nothing; a place for a debugger to stop.
+inline void dumpBox(const KeyBox& /*box*/) {}
+
 }  // namespace KeyLib

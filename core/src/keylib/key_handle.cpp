@@ -5,14 +5,14 @@
 #include <new>
 
 namespace KeyLib {
-namespace {
 
-template <class Cells>
-void HoldCells(EnvStruct& handle) {
-  if (!std::holds_alternative<Cells>(handle.m_objectCells)) handle.m_objectCells = Cells();
+AnyObjectCells mallocObjectCells(CellType eType) {
+  if (eType == CellType::kPolyline) return mallocPolylineCells();
+  if (eType == CellType::kPolygon) return mallocPolygonCells();
+  return {};
 }
 
-}  // namespace
+void freeObjectCells(AnyObjectCells& cells) { cells = AnyObjectCells(); }
 
 int keyNewHandle(KeyHandle& pHandle, int nParameter, double dResolution, unsigned nLevels,
                  bool bTiles) {
@@ -51,13 +51,9 @@ int keyCloseHandle(KeyHandle& pHandle) {
 }
 
 int keyChangeCellType(EnvStruct& handle, CellType eType) {
-  if (eType == CellType::kPolyline) {
-    HoldCells<PolylineCells>(handle);
-  } else if (eType == CellType::kPolygon) {
-    HoldCells<PolygonCells>(handle);
-  } else {
-    HoldCells<std::monostate>(handle);
-  }
+  if (handle.m_objectCells.index() == static_cast<size_t>(eType)) return kSuccess;
+  freeObjectCells(handle.m_objectCells);
+  handle.m_objectCells = mallocObjectCells(eType);
   return kSuccess;
 }
 

@@ -14,14 +14,24 @@
 
 namespace KeyLib {
 
+enum class CellType { kNone = 0, kPolyline = 1, kPolygon = 2 };
+
+// The alternatives are in the order of CellType.
+using AnyObjectCells = std::variant<std::monostate, PolylineCells, PolygonCells>;
+
+// An empty list of that type, and the way to leave no list at all.
+AnyObjectCells mallocObjectCells(CellType eType);
+void freeObjectCells(AnyObjectCells& cells);
+
 struct EnvStruct {
   int m_nParameter = 0;  // the caller's; KeyLib does not read it
   bool m_bTiles = false;
   // The share of the root's area that a shape may leave empty in its cell.
+  // The share of the root's area that a shape may leave empty in its cell.
   double m_dResolution = 0;
   KeyClass m_keyClass;
   Ranges m_ranges;
-  std::variant<std::monostate, PolylineCells, PolygonCells> m_objectCells = PolygonCells();
+  AnyObjectCells m_objectCells = mallocPolygonCells();
 };
 
 // A handle that is dropped closes itself.
@@ -38,8 +48,6 @@ int keyNewClass2d(EnvStruct& handle, int nClassNumber, const KeyBox& box, uint32
                   const GeoConversionParameters& conversion);
 
 int keyCloseHandle(KeyHandle& pHandle);
-
-enum class CellType { kNone = 0, kPolyline = 1, kPolygon = 2 };
 
 // Replaces the handle's object cells by an empty list of that type, unless they are of it already.
 int keyChangeCellType(EnvStruct& handle, CellType eType);

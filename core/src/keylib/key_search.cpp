@@ -47,10 +47,11 @@ struct ObjectCell {
   std::optional<Key> m_key;
 };
 
-int objectKeySearch(const KeyClass& keyClass, StateStruct& state, const keyGeometry& geometry,
-                    ObjectCell& best) {
+int objectKeySearch(const KeyClass& keyClass, const keyGeometry& geometry, ObjectCell& best,
+                    StateStruct& state) {
   const Cell2d& cell = state.m_cell;
-  if (cell2dCompareMargin(cell, geometry) != Relation::kBoxContainsGeometry) return kSuccess;
+  if (cell2dMethods.m_compareMargin(cell, geometry) != Relation::kBoxContainsGeometry)
+    return kSuccess;
   if (MeetsWholeSubtree(cell, geometry)) {
     // The last deepest cell is followed only by its keyed ancestors.
     const int nAncestors =
@@ -59,10 +60,10 @@ int objectKeySearch(const KeyClass& keyClass, StateStruct& state, const keyGeome
     return kSuccess;
   }
   if (cell.m_nLevel >= best.m_nLevel) best = {cell.m_nLevel, preCellKey(keyClass, state)};
-  return visitChildren(keyClass, state, [&](StateStruct& child) {
-    return objectKeySearch(keyClass, child, geometry, best);
-  });
+  return visitChildren(keyClass, state, objectKeySearch, keyClass, geometry, best);
 }
+
+constexpr auto pObjectKeySearch = &objectKeySearch;
 
 struct Query {
   const keyGeometry& m_geometry;
@@ -70,35 +71,34 @@ struct Query {
   Range m_wanted;
 };
 
-int queryKeySearch(EnvStruct& handle, StateStruct& state, const Query& query) {
+int queryKeySearch(EnvStruct& handle, const Query& query, StateStruct& state) {
   const Range& subtree = state.m_keys.m_subtree;
   if (subtree.last < query.m_wanted.first || subtree.first > query.m_wanted.last) return kSuccess;
   const Cell2d& cell = state.m_cell;
-  const Relation eRelation = cell2dCompareMargin(cell, query.m_geometry);
+  const Relation eRelation = cell2dMethods.m_compareMargin(cell, query.m_geometry);
   if (eRelation == Relation::kDisjoint) return kSuccess;
 
   if (eRelation == Relation::kGeometryContainsBox ||
       cell.m_nLevel >= handle.m_keyClass.m_nDeepestLevel ||
-      query.m_dBoundarySize > kSmallCellRatio * cell2dPerimeter(cell) ||
+      query.m_dBoundarySize > kSmallCellRatio * cell2dMethods.m_perimeter(cell) ||
       MeetsWholeSubtree(cell, query.m_geometry)) {
     pushSubtreeKeyRange(handle, state);
     return kSuccess;
   }
-  const int nResult = visitChildren(handle.m_keyClass, state, [&](StateStruct& child) {
-    return queryKeySearch(handle, child, query);
-  });
+  const int nResult = visitChildren(handle.m_keyClass, state, queryKeySearch, handle, query);
   pushCellKeyRange(handle, state);
   return nResult;
 }
+
+constexpr auto pQueryKeySearch = &queryKeySearch;
 
 }  // namespace
 
 int keyForObject(EnvStruct& handle, const keyGeometry& geometry, Key& key) {
   rangesInit(handle.m_ranges);
   ObjectCell best;
-  const int nResult = startSearch(handle.m_keyClass, [&](StateStruct& root) {
-    return objectKeySearch(handle.m_keyClass, root, geometry, best);
-  });
+  const int nResult =
+      startSearch(handle.m_keyClass, pObjectKeySearch, handle.m_keyClass, geometry, best);
   if (!best.m_key) return kKeyNotFound;
   key = *best.m_key;
   rangesPush(handle.m_ranges, {key, key});
@@ -108,8 +108,7 @@ int keyForObject(EnvStruct& handle, const keyGeometry& geometry, Key& key) {
 int keysForQuery(EnvStruct& handle, const keyGeometry& geometry, Range wanted) {
   rangesInit(handle.m_ranges);
   const Query query{geometry, geometryBoundarySize(geometry), wanted};
-  const int nResult = startSearch(
-      handle.m_keyClass, [&](StateStruct& root) { return queryKeySearch(handle, root, query); });
+  const int nResult = startSearch(handle.m_keyClass, pQueryKeySearch, handle, query);
   rangesCombine(handle.m_ranges);
   return nResult;
 }

@@ -5,10 +5,9 @@
 namespace KeyLib {
 namespace {
 
-void AppendCrossings(const CellVertex& from, KeyPoint to, KeyPoint midpoint,
-                     std::vector<CellVertex>& vEntries) {
+void AppendCrossings(const CellVertex& from, KeyPoint to, KeyPoint midpoint, Stack& stack) {
   const auto append = [&](const std::optional<KeyPoint>& crossing) {
-    if (crossing) vEntries.push_back({*crossing, from.m_nIndex});
+    if (crossing) createPolylineCellVertex(stack, *crossing, from.m_nIndex);
   };
   const auto vertical = xIntersection(midpoint.x, from.m_point, to);
   if (!vertical) {
@@ -35,17 +34,34 @@ std::optional<KeyPoint> yIntersection(int32_t nY, KeyPoint from, KeyPoint to) {
   return Transposed(*crossing);
 }
 
-std::vector<CellVertex> withMidlineCrossings(const std::vector<CellVertex>& vEntries,
-                                             KeyPoint midpoint) {
-  std::vector<CellVertex> vCut;
-  vCut.reserve(vEntries.size());
-  for (size_t i = 0; i < vEntries.size(); ++i) {
-    if (i > 0 && !vEntries[i - 1].IsEnd() && !vEntries[i].IsEnd()) {
-      AppendCrossings(vEntries[i - 1], vEntries[i].m_point, midpoint, vCut);
+CellVertex* createPolylineCellVertex(Stack& stack, KeyPoint point, int32_t nIndex) {
+  return stackNew(stack, CellVertex{point, nIndex});
+}
+
+CellVertex* createCellReferenceVertex(Stack& stack, const CellVertex& vertex) {
+  CellVertex* pEntry = stackNew(stack, CellVertex());
+  if (pEntry != nullptr) copyPolylineVertex(*pEntry, vertex);
+  return pEntry;
+}
+
+int insertMidlineCrossings(const std::vector<CellVertex>& vEntries, KeyPoint midpoint,
+                           ScratchBlock& scratch, std::vector<CellVertex>& vCut) {
+  vCut.clear();
+  if (vEntries.empty()) return kSuccess;
+
+  Stack stack(scratch);
+  const CellVertex* pFirst = createCellReferenceVertex(stack, vEntries.front());
+  const CellVertex* pLast = pFirst;
+  for (size_t i = 1; i < vEntries.size(); ++i) {
+    if (!vEntries[i - 1].IsEnd() && !vEntries[i].IsEnd()) {
+      AppendCrossings(vEntries[i - 1], vEntries[i].m_point, midpoint, stack);
     }
-    vCut.push_back(vEntries[i]);
+    pLast = createCellReferenceVertex(stack, vEntries[i]);
   }
-  return vCut;
+  // All are of one size, so if the last has found room, so have the others.
+  if (pLast == nullptr) return kOutOfMemory;
+  vCut.assign(pFirst, pLast + 1);
+  return kSuccess;
 }
 
 }  // namespace KeyLib

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "keylib/object_cells.h"
+#include "keylib/scratch_stack.h"
 
 namespace KeyLib {
 
@@ -15,8 +16,22 @@ namespace KeyLib {
 std::optional<KeyPoint> xIntersection(int32_t nX, KeyPoint from, KeyPoint to);
 std::optional<KeyPoint> yIntersection(int32_t nY, KeyPoint from, KeyPoint to);
 
-// The entries with every crossing inserted. A crossing takes the index of its segment's start.
-std::vector<CellVertex> withMidlineCrossings(const std::vector<CellVertex>& vEntries,
-                                             KeyPoint midpoint);
+// What the scratch block of a cut has beyond the needs of its shape, in bytes.
+constexpr uint64_t kSpareScratch = 1'000'000;
+
+inline void copyPolylineVertex(CellVertex& to, const CellVertex& from) { to = from; }
+
+// A new vertex, and an entry that repeats an existing one. Null when the stack is exhausted.
+CellVertex* createPolylineCellVertex(Stack& stack, KeyPoint point, int32_t nIndex);
+CellVertex* createCellReferenceVertex(Stack& stack, const CellVertex& vertex);
+
+// Those of a polygon have the same form.
+inline constexpr auto& createPolygonCellVertex = createPolylineCellVertex;
+inline constexpr auto& createVertexListElement = createCellReferenceVertex;
+
+// `vCut` becomes the entries with every crossing inserted. A crossing takes the index of its
+// segment's start. Returns kSuccess or kOutOfMemory.
+int insertMidlineCrossings(const std::vector<CellVertex>& vEntries, KeyPoint midpoint,
+                           ScratchBlock& scratch, std::vector<CellVertex>& vCut);
 
 }  // namespace KeyLib

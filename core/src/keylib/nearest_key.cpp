@@ -45,7 +45,7 @@ class NearestKeyFinder {
   }
 
   uint64_t DistanceTo(const Cell2d& cell) const {
-    const KeyBox box = cell2dMarginBoxGeometry(cell);
+    const KeyBox box = cell2dMethods.m_marginBoxGeometry(cell);
     const KeyPoint nearest{std::max(box.min.x, std::min(m_point.x, box.max.x)),
                            std::max(box.min.y, std::min(m_point.y, box.max.y))};
     if (nearest == m_point) return 0;
@@ -120,13 +120,14 @@ class NearestKeyFinder {
   int m_nBestLevel = -1;
 };
 
+constexpr auto pNearestKeySearch = &NearestKeyFinder::nearestKeySearch;
+
 }  // namespace
 
 int keyNearest(const EnvStruct& handle, KeyPoint point, const std::vector<Range>& vVisited,
                int nDepthLimit, uint64_t& nDistance, Key& key) {
   NearestKeyFinder finder(handle.m_keyClass, point, vVisited, nDepthLimit);
-  const int nResult = startSearch(handle.m_keyClass,
-                                  [&](StateStruct& root) { return finder.nearestKeySearch(root); });
+  const int nResult = startSearch(handle.m_keyClass, pNearestKeySearch, finder);
   if (nResult != kSuccess) return nResult;
   nDistance = finder.BestDistance();
   key = finder.BestKey();

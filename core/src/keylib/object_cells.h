@@ -63,6 +63,8 @@ struct keyPolylineCell {
   KeyBox m_box;
   int8_t m_nLevel = 0;
   std::vector<keyPolylineCellVertex> m_vSlots;
+
+  void Free() { *this = {}; }
 };
 
 // The part of a polygon that is indexed under one cell, as closed rings.
@@ -82,9 +84,26 @@ struct ObjectCells {
   const Cell* Next() {
     return m_nReadPosition < m_vCells.size() ? &m_vCells[m_nReadPosition++] : nullptr;
   }
+
+  void Clear() {
+    m_vCells.clear();
+    m_nReadPosition = 0;
+  }
 };
 
 using PolylineCells = ObjectCells<keyPolylineCell>;
 using PolygonCells = ObjectCells<keyPolygonCell>;
+
+// A new list takes no memory before its first cell, since most handles never cut a shape.
+inline PolylineCells mallocPolylineCells() { return {}; }
+inline PolygonCells mallocPolygonCells() { return {}; }
+
+// These empty a list and keep its memory for the next cut.
+inline void initPolylineCells(PolylineCells& cells) { cells.Clear(); }
+inline void initPolygonCells(PolygonCells& cells) { cells.Clear(); }
+
+// These give the memory back as well.
+inline void freePolyglineCells(PolylineCells& cells) { cells = {}; }
+inline void freePolygonCells(PolygonCells& cells) { cells = {}; }
 
 }  // namespace KeyLib

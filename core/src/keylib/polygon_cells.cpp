@@ -1,8 +1,8 @@
 #include "keylib/polygon_cells.h"
 
-#include <cmath>
 #include <utility>
 
+#include "keylib/midline_crossing.h"
 #include "keylib/polygon_tracer.h"
 #include "keylib/quad_boundary.h"
 #include "keylib/tree_walk.h"
@@ -10,28 +10,43 @@
 namespace KeyLib {
 namespace {
 
+// What a cell is handed by its parent.
+struct PolygonCellSearchInfo {
+  const TempPolygonCell& m_piece;  // lies in the cell
+  double m_dEmptyShare;            // how much of the cell a piece that it keys may leave empty
+
+  PolygonCellSearchInfo ForChild(const TempPolygonCell& piece) const {
+    return {piece, m_dEmptyShare * kChildCount};
+  }
+};
+
+// Room on each level for an edge's passages across both midlines, and one along the cell's border.
+uint64_t ScratchSize(const KeyClass& keyClass, uint64_t nEntries) {
+  return (keyClass.m_nDeepestLevel + 1) * (3 * nEntries) * sizeof(BoundaryListElement) +
+         kSpareScratch;
+}
+
 class PolygonCutter {
  public:
-  PolygonCutter(const EnvStruct& handle, size_t nVertexLimit)
-      : m_class(handle.m_keyClass),
-        m_dResolution(handle.m_dResolution),
-        m_nVertexLimit(nVertexLimit) {}
+  PolygonCutter(const KeyClass& keyClass, size_t nVertexLimit, ScratchBlock& scratch)
+      : m_class(keyClass), m_nVertexLimit(nVertexLimit), m_scratch(scratch) {}
 
-  // Finds cells, this one or below it, for a piece that lies in this cell.
-  int polygonCellKeySearch(StateStruct& state, const TempPolygonCell& piece) {
+  // Finds cells for the piece: this one, or some below it.
+  int polygonCellKeySearch(const PolygonCellSearchInfo& info, StateStruct& state) {
+    const TempPolygonCell& piece = info.m_piece;
     if (piece.VertexCount() == 0) return kSuccess;
     const size_t nCellsBefore = m_vCells.size();
     const auto isTaken = [&] { return m_vCells.size() > nCellsBefore; };
 
-    if (IsCandidate(state.m_cell, piece)) {
+    if (IsCandidate(state.m_cell, info)) {
       const int nResult = visitChildren(m_class, state, [&](StateStruct& child) {
         const bool bFits = !isTaken() && containedByBox(piece.m_vEntries, child.m_cell.m_box);
-        return bFits ? polygonCellKeySearch(child, piece) : kSuccess;
+        return bFits ? polygonCellKeySearch(info.ForChild(piece), child) : kSuccess;
       });
       if (nResult != kSuccess || isTaken() || pushPolygonCell(state, piece)) return nResult;
     }
 
-    const int nResult = Split(state, piece);
+    const int nResult = Split(state, info);
     if (nResult == kSuccess && !isTaken() && IsSimple(piece)) pushPolygonCell(state, piece);
     return nResult;
   }
@@ -43,16 +58,17 @@ class PolygonCutter {
     return piece.VertexCount() <= m_nVertexLimit;
   }
 
-  bool IsCandidate(const Cell2d& cell, const TempPolygonCell& piece) const {
+  bool IsCandidate(const Cell2d& cell, const PolygonCellSearchInfo& info) const {
     if (cell.m_nLevel >= m_class.m_nDeepestLevel) return true;
     const double dCellArea = static_cast<double>(cell.m_box.Width() * cell.m_box.Height());
-    const double dEmptyShare = std::ldexp(m_dResolution, 2 * cell.m_nLevel);
-    return IsSimple(piece) && polygonCellArea(piece) >= dCellArea * (1 - dEmptyShare);
+    return IsSimple(info.m_piece) &&
+           polygonCellArea(info.m_piece) >= dCellArea * (1 - info.m_dEmptyShare);
   }
 
-  int Split(StateStruct& state, const TempPolygonCell& piece) {
-    QuadBoundaryList list;
-    const int nResult = addInternalPoints(piece, cell2dMidpoint(state.m_cell), list);
+  int Split(StateStruct& state, const PolygonCellSearchInfo& info) {
+    const TempPolygonCell& piece = info.m_piece;
+    QuadBoundaryList list(m_scratch);
+    const int nResult = addInternalPoints(piece, cell2dMidpoint(state.m_cell), m_scratch, list);
     if (nResult != kSuccess) return nResult;
 
     bool bHandedDown = false;
@@ -60,7 +76,8 @@ class PolygonCutter {
       if (bHandedDown) return kSuccess;
       const KeyBox& box = child.m_cell.m_box;
       bHandedDown = IsSimple(piece) && containedByBox(piece.m_vEntries, box);
-      return polygonCellKeySearch(child, bHandedDown ? piece : generateChildPolygonCell(list, box));
+      return polygonCellKeySearch(
+          info.ForChild(bHandedDown ? piece : generateChildPolygonCell(list, box)), child);
     });
   }
 
@@ -72,22 +89,25 @@ class PolygonCutter {
   }
 
   const KeyClass& m_class;
-  const double m_dResolution;
   const size_t m_nVertexLimit;
+  ScratchBlock& m_scratch;
   std::vector<keyPolygonCell> m_vCells;
 };
+
+constexpr auto pPolygonCellSearch = &PolygonCutter::polygonCellKeySearch;
 
 }  // namespace
 
 int keyCellsForPolygon(EnvStruct& handle, const keyPolygon& polygon, size_t nVertexLimit) {
   keyChangeCellType(handle, CellType::kPolygon);
   auto& chosen = std::get<PolygonCells>(handle.m_objectCells);
-  chosen = {};
+  initPolygonCells(chosen);
 
-  PolygonCutter cutter(handle, nVertexLimit);
-  const int nResult = startSearch(handle.m_keyClass, [&](StateStruct& root) {
-    return cutter.polygonCellKeySearch(root, polygonToTempPolygonCell(polygon));
-  });
+  ScratchBlock scratch(ScratchSize(handle.m_keyClass, polygon.m_vEntries.size()));
+  PolygonCutter cutter(handle.m_keyClass, nVertexLimit, scratch);
+  const int nResult =
+      startSearch(handle.m_keyClass, pPolygonCellSearch, cutter,
+                  PolygonCellSearchInfo{polygonToTempPolygonCell(polygon), handle.m_dResolution});
   if (nResult == kSuccess) chosen.m_vCells = cutter.TakeCells();
   return static_cast<int>(chosen.m_vCells.size());
 }

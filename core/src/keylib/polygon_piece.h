@@ -30,6 +30,11 @@ struct TempPolygonCell {
   void AddRing(const std::vector<keyPolygonCellVertex>& vRing);
 };
 
+inline void freeTempPolygonCell(TempPolygonCell& piece) { piece = {}; }
+
+// Prints nothing; a place for a debugger to stop.
+inline void dumpTempPolygonCell(const TempPolygonCell& /*piece*/) {}
+
 // Each vertex gets the number of its entry as its index.
 TempPolygonCell polygonToTempPolygonCell(const keyPolygon& polygon);
 

@@ -51,9 +51,9 @@ class RingTracer {
 
  private:
   // Appends the passages into and out of the child across one midline.
-  void AddLeg(const std::vector<BoundaryListElement>& vElements, bool bAscending) {
+  void AddLeg(const BoundaryList& vElements, bool bAscending) {
     for (size_t i = 0; i < vElements.size(); ++i) {
-      const BoundaryListElement& element = vElements[bAscending ? i : vElements.size() - 1 - i];
+      const BoundaryListElement& element = *vElements[bAscending ? i : vElements.size() - 1 - i];
       const bool bExit = element.m_nFromQuadrant == m_nQuadrant;
       if (bExit) m_vExitNumbers[element.m_nPosition] = static_cast<int>(m_vPath.size());
       if (bExit || element.m_nToQuadrant == m_nQuadrant) m_vPath.push_back(&element);
@@ -117,7 +117,7 @@ class RingTracer {
   const KeyBox m_box;
   const int m_nQuadrant;
   // The child's passages, clockwise: along one midline to the centre, then along the other.
-  std::vector<const BoundaryListElement*> m_vPath;
+  BoundaryList m_vPath;
   size_t m_nFirstLegSize = 0;
   std::vector<int> m_vExitNumbers;  // for each entry of the piece, its number on the path
   std::vector<bool> m_vVisited;

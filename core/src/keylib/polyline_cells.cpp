@@ -4,93 +4,73 @@
 #include <utility>
 
 #include "keylib/midline_crossing.h"
+#include "keylib/polyline_tree.h"
 #include "keylib/tree_walk.h"
 
 namespace KeyLib {
 namespace {
 
-// The polyline as one cell sees it: its runs inside the cell, each followed by an end entry.
-using PolylineRefCell = std::vector<keyPolylineCellVertex>;
-
-// A cell that the polyline touches.
-struct PolylineCellNode {
-  keyPolylineCell m_cell;
-  uint64_t m_nTouchedLeaves = 0;  // the deepest cells below it that the polyline touches
-  std::vector<PolylineCellNode> m_vChildren;
-
-  void AddChild(PolylineCellNode child) {
-    m_nTouchedLeaves += child.m_nTouchedLeaves;
-    m_vChildren.push_back(std::move(child));
-  }
+// What a cell hands down to its children.
+struct PolylineCellSearchInfo {
+  PolylineCellNode& m_parent;
+  const PolylineRefCell& m_parentCell;  // cut at the parent's midlines
+  ScratchBlock& m_scratch;
 };
 
-PolylineRefCell polylineToCell(const keyPolyline& polyline) {
-  PolylineRefCell vEntries;
-  for (const KeyPoint& point : polyline.m_vPoints) {
-    vEntries.push_back({point, static_cast<int32_t>(vEntries.size())});
-  }
-  if (!vEntries.empty()) vEntries.push_back(kEndVertex);
-  return vEntries;
-}
-
-// The runs of at least one segment that lie in the box.
-PolylineRefCell generateChildPolyglineCell(const PolylineRefCell& vParent, const KeyBox& box) {
-  PolylineRefCell vEntries;
-  size_t nRunLength = 0;
-  for (const keyPolylineCellVertex& vertex : vParent) {
-    if (!vertex.IsEnd() && box.Contains(vertex.m_point)) {
-      vEntries.push_back(vertex);
-      ++nRunLength;
-      continue;
-    }
-    if (nRunLength == 1) vEntries.pop_back();
-    if (nRunLength > 1) vEntries.push_back(kEndVertex);
-    nRunLength = 0;
-  }
-  return vEntries;
-}
-
-// Adds the cell, with all the touched cells below it, to `parent`.
-int cellsForPolyline(const KeyClass& keyClass, StateStruct& state, const PolylineRefCell& vParent,
-                     PolylineCellNode& parent) {
-  constexpr size_t kFewestEntries = 3;  // a segment and its end
+// Adds the cell, with all the touched cells below it, to its parent's node.
+int cellsForPolyline(const KeyClass& keyClass, const PolylineCellSearchInfo& info,
+                     StateStruct& state) {
   const Cell2d& cell = state.m_cell;
-  const bool bWhole = cell.m_nLevel == 0 || containedByBox(vParent, cell.m_box);
-  if (!bWhole && vParent.size() < kFewestEntries) return kOutOfBounds;
-  PolylineRefCell vEntries = bWhole ? vParent : generateChildPolyglineCell(vParent, cell.m_box);
-  if (vEntries.empty()) return kSuccess;
+  const bool bWhole =
+      cell.m_nLevel == 0 || containedByBox(info.m_parentCell.m_vEntries, cell.m_box);
+  std::unique_ptr<PolylineCellNode> pNode =
+      bWhole ? createPolineTreeNode(info.m_parentCell) : createPolineTreeNode();
+  PolylineRefCell& own = pNode->m_cell;
+  int nResult = bWhole ? kSuccess : generateChildPolyglineCell(info.m_parentCell, cell.m_box, own);
+  if (nResult != kSuccess || own.m_vEntries.empty()) return nResult;
 
   const std::optional<Key> key = preCellKey(keyClass, state);
   if (!key) return kOutOfBounds;
-  PolylineCellNode node;
-  node.m_cell = {*key, cell.m_box, static_cast<int8_t>(cell.m_nLevel), std::move(vEntries)};
+  own.m_key = *key;
+  assignPolylineCellBoundary(own, cell.m_box);
 
   if (cell.m_nLevel == keyClass.m_nDeepestLevel) {
-    node.m_nTouchedLeaves = 1;
+    own.m_nTouchedLeaves = 1;
   } else {
-    const PolylineRefCell vCut = withMidlineCrossings(node.m_cell.m_vSlots, cell2dMidpoint(cell));
-    const int nResult = visitChildren(keyClass, state, [&](StateStruct& child) {
-      return cellsForPolyline(keyClass, child, vCut, node);
-    });
+    PolylineRefCell cut;
+    nResult = createRefCellWithInternalPoints(own, cell2dMidpoint(cell), info.m_scratch, cut);
     if (nResult != kSuccess) return nResult;
+    nResult = visitChildren(keyClass, state, cellsForPolyline, keyClass,
+                            PolylineCellSearchInfo{*pNode, cut, info.m_scratch});
   }
-  parent.AddChild(std::move(node));
-  return kSuccess;
+  info.m_parent.AddChild(std::move(pNode));
+  return nResult;
 }
 
-// Each of the sibling `vNodes` has `dLeaves` deepest cells, of which the share `dEmptyShare` may
-// stay untouched.
-void selectCellsForPolyline(std::vector<PolylineCellNode>& vNodes, double dEmptyShare,
-                            double dLeaves, PolylineCells& chosen) {
-  for (PolylineCellNode& node : vNodes) {
-    const bool bSparse = static_cast<double>(node.m_nTouchedLeaves) < dLeaves * (1 - dEmptyShare);
-    if (bSparse || node.m_vChildren.size() == 1) {
-      selectCellsForPolyline(node.m_vChildren, dEmptyShare * kChildCount, dLeaves / kChildCount,
-                             chosen);
+constexpr auto pCellsForPolylineSearch = &cellsForPolyline;
+
+void pushPolylineCell(PolylineCells& chosen, const PolylineRefCell& cell, int nLevel) {
+  chosen.m_vCells.push_back({cell.m_key, cell.m_box, static_cast<int8_t>(nLevel), cell.m_vEntries});
+}
+
+// The node and each of its later siblings has `dLeaves` deepest cells, of which the share
+// `dEmptyShare` may stay untouched.
+void selectCellsForPolyline(const PolylineCellNode* pNode, double dEmptyShare, double dLeaves,
+                            int nLevel, PolylineCells& chosen) {
+  for (; pNode != nullptr; pNode = pNode->m_pNextSibling.get()) {
+    const auto dTouched = static_cast<double>(pNode->m_cell.m_nTouchedLeaves);
+    if (dTouched < dLeaves * (1 - dEmptyShare) || countChildPolylineCellNode(*pNode) == 1) {
+      selectCellsForPolyline(pNode->m_pFirstChild.get(), dEmptyShare * kChildCount,
+                             dLeaves / kChildCount, nLevel + 1, chosen);
     } else {
-      chosen.m_vCells.push_back(std::move(node.m_cell));
+      pushPolylineCell(chosen, pNode->m_cell, nLevel);
     }
   }
+}
+
+// Room on each level for the points and two crossings on every segment.
+uint64_t ScratchSize(const KeyClass& keyClass, uint64_t nPoints) {
+  return keyClass.m_nDeepestLevel * (3 * nPoints) * sizeof(keyPolylineCellVertex) + kSpareScratch;
 }
 
 }  // namespace
@@ -98,16 +78,16 @@ void selectCellsForPolyline(std::vector<PolylineCellNode>& vNodes, double dEmpty
 int keyCellsForPolyline(EnvStruct& handle, const keyPolyline& polyline) {
   keyChangeCellType(handle, CellType::kPolyline);
   auto& chosen = std::get<PolylineCells>(handle.m_objectCells);
-  chosen = {};
+  initPolylineCells(chosen);
 
   const KeyClass& keyClass = handle.m_keyClass;
+  ScratchBlock scratch(ScratchSize(keyClass, polyline.m_vPoints.size()));
   PolylineCellNode top;
-  const int nResult = startSearch(keyClass, [&](StateStruct& root) {
-    return cellsForPolyline(keyClass, root, polylineToCell(polyline), top);
-  });
+  const int nResult = startSearch(keyClass, pCellsForPolylineSearch, keyClass,
+                                  PolylineCellSearchInfo{top, polylineToCell(polyline), scratch});
   if (nResult == kSuccess) {
-    selectCellsForPolyline(top.m_vChildren, handle.m_dResolution,
-                           std::ldexp(1.0, 2 * keyClass.m_nDeepestLevel), chosen);
+    selectCellsForPolyline(top.m_pFirstChild.get(), handle.m_dResolution,
+                           std::ldexp(1.0, 2 * keyClass.m_nDeepestLevel), 0, chosen);
   }
   return static_cast<int>(chosen.m_vCells.size());
 }

@@ -43,12 +43,12 @@ TempPolygonCell WithoutEmptyEdges(const std::vector<keyPolygonCellVertex>& vEntr
   return piece;
 }
 
-void SortAlongLine(std::vector<BoundaryListElement>& vElements, Axis eAxis) {
+void SortAlongLine(BoundaryList& vElements, Axis eAxis) {
   const auto compare = eAxis == Axis::kVertical ? compareVertexY : compareVertexX;
   std::sort(vElements.begin(), vElements.end(),
-            [&](const auto& a, const auto& b) { return compare(a, b) < 0; });
+            [&](const auto* pA, const auto* pB) { return compare(*pA, *pB) < 0; });
   for (size_t i = 1; i < vElements.size(); ++i) {
-    if (compare(vElements[i - 1], vElements[i]) == 0) {
+    if (compare(*vElements[i - 1], *vElements[i]) == 0) {
       keyPolygonFatalError("unable to order boundary points");
     }
   }
@@ -56,8 +56,13 @@ void SortAlongLine(std::vector<BoundaryListElement>& vElements, Axis eAxis) {
 
 }  // namespace
 
-int addInternalPoints(const TempPolygonCell& piece, KeyPoint midpoint, QuadBoundaryList& list) {
-  list.m_piece = WithoutEmptyEdges(withMidlineCrossings(piece.m_vEntries, midpoint));
+int addInternalPoints(const TempPolygonCell& piece, KeyPoint midpoint, ScratchBlock& scratch,
+                      QuadBoundaryList& list) {
+  std::vector<keyPolygonCellVertex> vCut;
+  if (insertMidlineCrossings(piece.m_vEntries, midpoint, scratch, vCut) != kSuccess) {
+    return kOutOfMemory;
+  }
+  list.m_piece = WithoutEmptyEdges(vCut);
   list.m_center = midpoint;
   const int nResult = createBoundaryIntersectionList(list, Axis::kVertical);
   return nResult == kSuccess ? createBoundaryIntersectionList(list, Axis::kHorizontal) : nResult;
@@ -73,9 +78,9 @@ int createBoundaryIntersectionList(QuadBoundaryList& list, Axis eAxis) {
   if (bFlatRing) return kBadGeometry;
 
   const bool bVertical = eAxis == Axis::kVertical;
-  std::vector<BoundaryListElement>& vElements = bVertical ? list.m_vVertical : list.m_vHorizontal;
+  BoundaryList& vElements = bVertical ? list.m_vVertical : list.m_vHorizontal;
   vElements.clear();
-  for (size_t i = 0; i < vEntries.size(); ++i) {
+  for (uint32_t i = 0; i < vEntries.size(); ++i) {
     const KeyPoint point = vEntries[i].m_point;
     if (!startsEdge(list.m_piece, i) || Across(eAxis, point) != nLine) continue;
     const KeyPoint before = vEntries[prevRingIndex(list.m_piece, i)].m_point;
@@ -85,7 +90,10 @@ int createBoundaryIntersectionList(QuadBoundaryList& list, Axis eAxis) {
     const bool bCrosses = bVertical ? ((nFrom ^ nTo) & kEastBit) != 0 : (nFrom ^ nTo) == kSouthBit;
     if (!bCrosses) continue;
     const bool bRising = bVertical ? (nTo & kEastBit) != 0 : (nTo & kSouthBit) == 0;
-    vElements.push_back({point, i, bRising ? before : after, bRising ? after : before, nFrom, nTo});
+    const BoundaryListElement* pElement = createBoundaryListElement(
+        list.m_stack, {point, i, bRising ? before : after, bRising ? after : before, nFrom, nTo});
+    if (pElement == nullptr) return kOutOfMemory;
+    vElements.push_back(pElement);
   }
   SortAlongLine(vElements, eAxis);
   return kSuccess;

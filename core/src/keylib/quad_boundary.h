@@ -3,10 +3,11 @@
 
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "keylib/polygon_piece.h"
+#include "keylib/scratch_stack.h"
 
 namespace KeyLib {
 
@@ -15,22 +16,37 @@ enum class Axis { kVertical, kHorizontal };
 // A vertex at which a ring changes sides of a midline.
 struct BoundaryListElement {
   KeyPoint m_point;
-  size_t m_nPosition = 0;  // among the entries of the piece
-  KeyPoint m_lower;        // the neighbour to the west or south of the line
-  KeyPoint m_higher;       // the one to the east or north
+  uint32_t m_nPosition = 0;  // among the entries of the piece
+  KeyPoint m_lower;          // the neighbour to the west or south of the line
+  KeyPoint m_higher;         // the one to the east or north
   int m_nFromQuadrant = 0;
   int m_nToQuadrant = 0;
 };
 
+// A copy on the stack, or null when that is exhausted.
+inline const BoundaryListElement* createBoundaryListElement(Stack& stack,
+                                                            const BoundaryListElement& element) {
+  return stackNew(stack, element);
+}
+
+// Prints nothing; a place for a debugger to stop.
+inline void dumpBoundaryListElement(const BoundaryListElement& /*element*/) {}
+
+using BoundaryList = std::vector<const BoundaryListElement*>;
+
 struct QuadBoundaryList {
+  explicit QuadBoundaryList(ScratchBlock& scratch) : m_stack(scratch) {}
+
+  Stack m_stack;            // holds the elements
   TempPolygonCell m_piece;  // none of its edges crosses a midline or has length 0
   KeyPoint m_center;
-  std::vector<BoundaryListElement> m_vVertical;    // from south to north
-  std::vector<BoundaryListElement> m_vHorizontal;  // from west to east
+  BoundaryList m_vVertical;    // from south to north
+  BoundaryList m_vHorizontal;  // from west to east
 };
 
-// Returns kSuccess, or kBadGeometry for a ring that lies wholly on a midline.
-int addInternalPoints(const TempPolygonCell& piece, KeyPoint midpoint, QuadBoundaryList& list);
+// Returns kSuccess, kOutOfMemory, or kBadGeometry for a ring that lies wholly on a midline.
+int addInternalPoints(const TempPolygonCell& piece, KeyPoint midpoint, ScratchBlock& scratch,
+                      QuadBoundaryList& list);
 
 // Fills the list of one midline from the piece and the centre. A ring that passes diagonally
 // through the centre is listed on the vertical line only. Results as above.

@@ -1,9 +1,10 @@
-// The depth-first walk under every search. A search is a function that is called with the state of
-// a cell, decides whether to visit its children, and returns a result code. All that a walk needs
-// lives on the call stack.
+// The depth-first walk under every search. A search is a function that is called with its own
+// arguments and then the state of a cell, decides whether to visit the cell's children, and returns
+// a result code. The states live on the call stack, so a walk itself allocates nothing.
 
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "keylib/cell2d.h"
@@ -33,10 +34,10 @@ inline StateStruct takeChild(const KeyClass& keyClass, StateStruct& parent) {
 }
 
 // Runs the search on the root: kSuccess, or the code that stopped it.
-template <class Search>
-int startSearch(const KeyClass& keyClass, Search&& search) {
+template <class Search, class... Args>
+int startSearch(const KeyClass& keyClass, Search&& search, Args&&... args) {
   StateStruct root{keyClass.m_root, postBindMethods.m_startKeys(keyClass)};
-  const int nResult = search(root);
+  const int nResult = std::invoke(search, args..., root);
   return nResult < kFirstStopCode ? kSuccess : nResult;
 }
 
@@ -44,23 +45,23 @@ constexpr int kChildVisited = 1;
 
 // Runs the search on the next child: kChildVisited, the code that stopped the search, or kSuccess
 // when no child is left.
-template <class Search>
-int nextChild(const KeyClass& keyClass, StateStruct& state, Search&& search) {
+template <class Search, class... Args>
+int nextChild(const KeyClass& keyClass, StateStruct& state, Search&& search, Args&&... args) {
   if (state.m_cell.m_nLevel >= keyClass.m_nDeepestLevel || state.m_nNextChild == kChildCount) {
     return kSuccess;
   }
   StateStruct child = takeChild(keyClass, state);
-  const int nResult = search(child);
+  const int nResult = std::invoke(search, args..., child);
   return nResult < kFirstStopCode ? kChildVisited : nResult;
 }
 
 // Runs the search on all children in key order: kSuccess, or the code that stopped it.
-template <class Search>
-int visitChildren(const KeyClass& keyClass, StateStruct& state, Search&& search) {
+template <class Search, class... Args>
+int visitChildren(const KeyClass& keyClass, StateStruct& state, Search&& search, Args&&... args) {
   state.m_nNextChild = 0;
   state.m_keys.m_next = state.m_keys.m_subtree.first;
   int nResult = kChildVisited;
-  while (nResult == kChildVisited) nResult = nextChild(keyClass, state, search);
+  while (nResult == kChildVisited) nResult = nextChild(keyClass, state, search, args...);
   return nResult;
 }
 

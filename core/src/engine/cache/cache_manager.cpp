@@ -99,7 +99,8 @@ bool CacheManager::ReadUncached(InputStream* pStream, const SpatialIndexTwoLevel
   if (!pBlock) return false;
   uint32_t nSize = 0;
   const FilePosition nAddress = pBlock->GetRecord(index.ItemOf(id.Index()), nSize);
-  return m_uncachedRecord.LoadFeatBlock(pStream, nAddress, nAddress + nSize) > 0 &&
+  return m_uncachedRecord.Init(nAddress, nAddress + nSize) &&
+         m_uncachedRecord.LoadFeatBlock(pStream) > 0 &&
          m_uncachedRecord.GetFeature(nAddress, nSize, feature);
 }
 

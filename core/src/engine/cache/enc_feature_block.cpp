@@ -11,17 +11,24 @@ constexpr uint32_t kPadding = BitCursor::kLookaheadBytes;
 
 }  // namespace
 
-int FeatSubBlock::GetRequiredSize(FilePosition nStart, FilePosition nEnd) {
-  if (nStart == 0 || nEnd <= nStart || nEnd - nStart > INT32_MAX - kPadding) return -1;
-  return static_cast<int>(nEnd - nStart + kPadding);
+bool FeatSubBlock::Initialize(const EncFeatureBlock& owner, uint32_t nPosition) {
+  return Init(owner.GetFirstFeatPos(nPosition), owner.GetEndPos(nPosition));
 }
 
-int FeatSubBlock::LoadFeatBlock(InputStream* pStream, FilePosition nStart, FilePosition nEnd) {
-  const int nRequired = GetRequiredSize(nStart, nEnd);
-  if (nRequired > 0 && LiesInFile(pStream, nStart, nEnd - nStart)) {
-    m_nStart = nStart;
-    m_vBytes.assign(nRequired, 0);
-    if (pStream->ReadExact(m_vBytes.data(), nEnd - nStart, nStart)) return nRequired;
+bool FeatSubBlock::Init(FilePosition nStart, FilePosition nEnd) {
+  const bool bValid = nStart != 0 && nStart < nEnd && nEnd - nStart <= INT32_MAX - kPadding;
+  m_nStart = nStart;
+  m_nRequired = bValid ? static_cast<int>(nEnd - nStart + kPadding) : -1;
+  m_vBytes.clear();
+  return bValid;
+}
+
+int FeatSubBlock::LoadFeatBlock(InputStream* pStream) {
+  if (m_nRequired < 0) return -1;
+  const uint32_t nStored = m_nRequired - kPadding;
+  if (LiesInFile(pStream, m_nStart, nStored)) {
+    m_vBytes.assign(m_nRequired, 0);
+    if (pStream->ReadExact(m_vBytes.data(), nStored, m_nStart)) return m_nRequired;
   }
   *this = {};
   return -1;
@@ -43,17 +50,16 @@ EncFeatureBlock::EncFeatureBlock(const SecondLevelBlock& index, uint32_t nFeatCo
   if (m_nFeatCount != 0) m_vSubBlocks.resize(((m_nFeatCount - 1) >> m_nShift) + 1);
 }
 
-int EncFeatureBlock::GetRequiredCacheSize(uint32_t nPosition) const {
-  if (nPosition >= m_nFeatCount) return -1;
-  if (m_vSubBlocks[nPosition >> m_nShift].IsLoaded()) return 0;
-  return FeatSubBlock::GetRequiredSize(GetFirstFeatPos(nPosition), GetEndPos(nPosition));
-}
-
-int EncFeatureBlock::LoadFeatBlock(InputStream* pStream, uint32_t nPosition) {
+int EncFeatureBlock::GetRequiredCacheSize(uint32_t nPosition) {
   if (nPosition >= m_nFeatCount) return -1;
   FeatSubBlock& subBlock = m_vSubBlocks[nPosition >> m_nShift];
   if (subBlock.IsLoaded()) return 0;
-  return subBlock.LoadFeatBlock(pStream, GetFirstFeatPos(nPosition), GetEndPos(nPosition));
+  return subBlock.Initialize(*this, nPosition) ? subBlock.GetRequiredSize() : -1;
+}
+
+int EncFeatureBlock::LoadFeatBlock(InputStream* pStream, uint32_t nPosition) {
+  const int nRequired = GetRequiredCacheSize(nPosition);
+  return nRequired > 0 ? m_vSubBlocks[nPosition >> m_nShift].LoadFeatBlock(pStream) : nRequired;
 }
 
 bool EncFeatureBlock::GetFeature(uint32_t nPosition, EncodedFeature& feature) const {

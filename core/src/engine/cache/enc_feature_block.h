@@ -8,14 +8,21 @@
 #include "engine/cache/encoded_feature.h"
 #include "engine/index/second_level_block.h"
 
+class EncFeatureBlock;
+
 // A stretch of records, followed by zero bytes for bit readers that look ahead.
 class FeatSubBlock {
  public:
-  // The bytes that the stretch takes in memory; -1 when there is no such stretch.
-  static int GetRequiredSize(FilePosition nStart, FilePosition nEnd);
+  // Stands for the sub-block of a feature, or for any stretch of the file, with nothing loaded.
+  // False when there is no such stretch.
+  bool Initialize(const EncFeatureBlock& owner, uint32_t nPosition);
+  bool Init(FilePosition nStart, FilePosition nEnd);
+
+  // The bytes that the stretch takes in memory; -1 without one.
+  int GetRequiredSize() const { return m_nRequired; }
 
   // Gives the required size, or -1 and keeps nothing.
-  int LoadFeatBlock(InputStream* pStream, FilePosition nStart, FilePosition nEnd);
+  int LoadFeatBlock(InputStream* pStream);
   bool IsLoaded() const { return !m_vBytes.empty(); }
 
   // False unless the whole record lies in the stretch.
@@ -23,6 +30,7 @@ class FeatSubBlock {
 
  private:
   FilePosition m_nStart = 0;
+  int m_nRequired = -1;
   std::vector<BYTE> m_vBytes;
 };
 
@@ -34,7 +42,7 @@ class EncFeatureBlock {
 
   // The bytes that loading a feature's sub-block would add, and has added: 0 when it was loaded
   // before, -1 on failure.
-  int GetRequiredCacheSize(uint32_t nPosition) const;
+  int GetRequiredCacheSize(uint32_t nPosition);
   int LoadFeatBlock(InputStream* pStream, uint32_t nPosition);
 
   // False until the feature's sub-block is loaded.
