@@ -84,8 +84,19 @@ const BYTE* VeskReaderImpl::GetRawData(uint16_t nSetId, FilePosition nPos, uint3
   return m_pCaches->m_fileBlocks.GetRawData(pIn, nPos, nBytes, set.m_pSet->GetFileId());
 }
 
-StoredRecord* VeskReaderImpl::LoadRecord(FeatureId id) {
+// Unlike those of GetEncodedFeature, the bytes may have no padding behind them.
+EncodedFeature VeskReaderImpl::RecallEncodedFeature(FeatureId id) {
+  if (const SmallRecord* pKnown = m_pCaches->m_smallRecords.Find(id)) return pKnown->Feature();
   const EncodedFeature feature = GetEncodedFeature(id);
+  if (SmallRecord::Fits(feature) && UsesFeatureBlocks(UseSet(id.SetId()))) {
+    m_pCaches->m_smallRecords.Put(id, SmallRecord(feature));
+  }
+  return feature;
+}
+
+StoredRecord* VeskReaderImpl::LoadRecord(FeatureId id) {
+  if (!UseSet(id.SetId())) return nullptr;
+  const EncodedFeature feature = RecallEncodedFeature(id);
   if (!feature.m_pData) return nullptr;
   const FeatSetBase& set = *UseSet(id.SetId()).m_pSet;
   const auto nSize = static_cast<uint32_t>(feature.m_nSize);

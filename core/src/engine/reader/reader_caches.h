@@ -10,6 +10,7 @@
 #include "engine/cache/attr_object_cache.h"
 #include "engine/cache/attr_value_cache.h"
 #include "engine/cache/cache_manager.h"
+#include "engine/cache/feature_table.h"
 #include "engine/cache/file_cache.h"
 #include "engine/cache/junction_cache.h"
 #include "engine/cache/quad_cell_cache.h"
@@ -54,6 +55,9 @@ struct ReaderCaches {
 
   FileCache m_fileBlocks{0, kFileBlockBytes};
   CacheManager m_featureBlocks;
+  // In front of the feature blocks, and used only with them.
+  FeatureTable<SmallRecord> m_smallRecords;
+  FeatureTable<uint32_t> m_storedKeys;
   AttrIdxOneLvCache m_attrIndexLevel1;
   AttrIdxTwoLvCache m_attrIndexLevel2;
   QuadCellCache m_cells;

@@ -97,10 +97,12 @@ SpatialKey VeskReaderImpl::GetFeatKey(FeatureId id) {
   if (!set) return kNoSpatialKey;
   const SpatialIndexTwoLevel* pIndex = set.TwoLevelIndex();
   if (!pIndex) return set.m_pSet->GetSpatialIndex()->GetFeatKey(set.m_pStream, id.Index());
+  if (const uint32_t* pKey = m_pCaches->m_storedKeys.Find(id)) return SpatialIndex::WidenKey(*pKey);
 
   const auto* pBlock = Get2ndLvSpatialIndexBlock(id.SetId(), pIndex->BlockOf(id.Index()));
   SpatialKeyDwordItem item;
   if (!pBlock || !pBlock->UnPackItem(pIndex->ItemOf(id.Index()), item)) return kNoSpatialKey;
+  if (UsesFeatureBlocks(set)) m_pCaches->m_storedKeys.Put(id, item.m_nKey);
   return SpatialIndex::WidenKey(item.m_nKey);
 }
 

@@ -71,6 +71,8 @@ void VeskReaderImpl::SetIoHandle(std::unique_ptr<IoHandle> pHandle) {
 bool VeskReaderImpl::SetCacheSize(const CacheSizes& sizes) {
   ReaderCaches& caches = *m_pCaches;
   m_records.Clear();
+  caches.m_smallRecords.Clear();
+  caches.m_storedKeys.Clear();
   caches.ForgetScratchBlocks();
   bool bOk = caches.m_fileBlocks.SetCacheSize(sizes.m_nFileBlocks);
   bOk &= ResizeFeatureCache(caches.m_featureBlocks, *m_pFiles, sizes.m_nFeatureBlocks);

@@ -195,6 +195,7 @@ class VeskReaderImpl {
 
   bool UsesFeatureBlocks(const OpenSet& set) const;
   FilePosition LocateRecord(FeatureId id, uint32_t& nSize);
+  EncodedFeature RecallEncodedFeature(FeatureId id);
   StoredRecord* LoadRecord(FeatureId id);
   bool Measure(StoredRecord& record, int nLocal);
   bool Decode(FeatureId id, int nLocal, AttrValue& value);

@@ -24,6 +24,12 @@ SpatialKey SpatialSearcherTwoLevel::GetFeatKey(uint32_t nIndex) const {
   return UnPackItem(nIndex, item) ? item.m_nKey : kNoSpatialKey;
 }
 
+// Only a set of one block is likely to lie in so few cells that reading its last key pays.
+SpatialKeyRange SpatialSearcherTwoLevel::KeySpan() const {
+  if (m_index.GetBlockCount() != 1 || m_index.GetEndIndex() == 0) return KeyLib::kAllKeys;
+  return {m_index.GetBlockTable().front().m_nKey, GetFeatKey(m_index.GetEndIndex() - 1)};
+}
+
 void SpatialSearcherTwoLevel::SeekRange(StoredRange range) {
   const std::vector<SpatialKeyDwordItem>& vTable = m_index.GetBlockTable();
   m_range = range;

@@ -18,6 +18,7 @@ class SpatialSearcherTwoLevel final : public SpatialIndexSearcher {
   SpatialKey GetFeatKey(uint32_t nIndex) const override;
 
  private:
+  SpatialKeyRange KeySpan() const override;
   void SeekRange(StoredRange range) override;
   bool NextRun(Run& run) override;
   const SecondLevelBlock* NextBlock();
