@@ -6,21 +6,37 @@
 #include "common/geometry/bin_geometry.h"
 #include "engine/file/vesk_file_manager.h"
 #include "engine/query/result_set.h"
+#include "engine/reader/record_cursor.h"
 #include "engine/reader/vesk_reader_impl.h"
 #include "fuzzer.h"
+#include "road_helpers.h"
 #include "support/plugin/encoding_check.h"
 #include "value_getters.h"
 
 namespace {
 
 // The work of one input is bounded, so that only the library can make it hang.
-constexpr int kMaxSets = 4;
-constexpr int kMaxAttributesTried = 8;
+constexpr int kMaxSets = 8;
+constexpr int kMaxAttributesTried = 24;
 constexpr int kMaxHits = 12;
 constexpr double kRadiusMeters = 20000;
 constexpr const char* kPatterns[] = {"1", "MA", "2,USA!!", "1,USA!SAN JOSE!CA"};
 
+// Measures the stored value, which the reader does only on its way to a later one, and copies it.
+void TryStoredBits(VeskReader& reader, FeatureId id, int nKey, AttrImplBase& plugin) {
+  const RecordPin record = reader.Impl().PinRecord(id);
+  const AttrPosition at = reader.Impl().GetAttrPosition(id, nKey);
+  if (!at.IsValid()) return;
+  const int nBits = plugin.BitSize(&reader, id, at.m_pData, at.m_nAddress, at.m_nBitOffset);
+  // CopyValue takes the buffer on the caller's word.
+  RecordCursor in(&reader, id, at.m_pData, at.m_nAddress, at.m_nBitOffset);
+  if (nBits < 0 || !in.Skip(nBits)) return;
+  fuzz::TouchingStream copy;
+  plugin.CopyValue(&copy, at.m_pData, at.m_nBitOffset);
+}
+
 void TryValue(VeskReader& reader, FeatureId id, int nKey, AttrImplBase& plugin) {
+  TryStoredBits(reader, id, nKey, plugin);
   if (const AttrValue* pValue = reader.GetFeatureAttribute(id, nKey)) {
     fuzz::CallGetters(*pValue);
     fuzz::WriteAndMatch(*pValue, kPatterns[1]);
@@ -29,7 +45,9 @@ void TryValue(VeskReader& reader, FeatureId id, int nKey, AttrImplBase& plugin) 
   std::array<uint32_t, kMaxIndexKeys> anKeys;
   plugin.KeysForAttribute(&reader, id, anKeys.data());
   const std::unique_ptr<AttrValue> pRebuilt(plugin.CreateAttribute(&reader));
-  if (pRebuilt->FromFeature(id) == VESK_OK) fuzz::WriteAndMatch(*pRebuilt, kPatterns[1]);
+  if (pRebuilt->FromFeature(id) != VESK_OK) return;
+  fuzz::CallGetters(*pRebuilt);
+  fuzz::WriteAndMatch(*pRebuilt, kPatterns[1]);
 }
 
 void WalkHits(ResultSet& hits) {
@@ -85,5 +103,6 @@ void fuzz::Fuzz(const test::Bytes& input) {
       TryAttribute(reader, nSetId, set, i);
     }
     TryShapes(reader, set.m_type);
+    for (uint32_t i = 0; i < kMaxHits; ++i) CallRoadHelpers(reader, {nSetId, i});
   }
 }

@@ -11,7 +11,9 @@
 #include "common/attr/address/attr_zip_code.h"
 #include "common/attr/basic/attr_multi_feature_ids.h"
 #include "common/attr/basic/attr_multi_name.h"
+#include "common/attr/basic/attr_simple_value_string.h"
 #include "common/attr/basic/attr_single_name.h"
+#include "common/attr/basic/attr_speed.h"
 #include "common/attr/display/attr_at4.h"
 #include "common/attr/display/attr_category_type.h"
 #include "common/attr/display/attr_country.h"
@@ -34,12 +36,12 @@
 #include "common/attr/road/attr_traffic_locations.h"
 #include "common/attr/road/attr_traffic_rules.h"
 #include "common/attr/road/route_attrs_value.h"
+#include "common/attr/shape/attr_geometry_list.h"
 #include "common/attr/shape/attr_partial_polygon.h"
 #include "common/attr/shape/attr_polygon.h"
 #include "common/attr/shape/attr_polyline.h"
 #include "common/bits/bit_fields.h"
 #include "common/route/restriction.h"
-#include "common/stream/text_output_stream.h"
 
 namespace fuzz {
 namespace {
@@ -53,18 +55,6 @@ void Touch(const Item* pItems, size_t nCount) {
   for (size_t i = 0; i < nCount; ++i) g_nSink = pBytes[(i + 1) * sizeof(Item) - 1];
 }
 
-// Takes all that is written, and keeps none of it.
-class TouchingStream : public TextOutputStream {
- public:
-  uint32_t WriteBytes(const void* pSrc, uint32_t nBytes) override {
-    Touch(static_cast<const BYTE*>(pSrc), nBytes);
-    return nBytes;
-  }
-  uint32_t WriteBits(const void* pSrc, uint32_t nBits) override {
-    return WriteBytes(pSrc, BytesForBits(nBits));
-  }
-};
-
 template <class Attr>
 void ReadText(const AttrValue& value, const char* (Attr::*get)() const) {
   const auto* pAttr = dynamic_cast<const Attr*>(&value);
@@ -77,6 +67,27 @@ void ReadList(const AttrValue& value, Count (Attr::*get)(const Item**) const) {
   const Item* pItems = nullptr;
   const Count nCount = pAttr ? (pAttr->*get)(&pItems) : 0;
   if (nCount > 0) Touch(pItems, nCount);
+}
+
+// For a getter without parameters that looks its answer up, or works it out.
+template <class Attr, class Result>
+void ReadOne(const AttrValue& value, Result (Attr::*get)() const) {
+  if (const auto* pAttr = dynamic_cast<const Attr*>(&value)) (pAttr->*get)();
+}
+
+void ReadSingles(const AttrValue& value) {
+  ReadOne(value, &AttrGeometryList::GetBoundingBox);
+  ReadOne(value, &AttrGeometryList::GetGeometryList);
+  ReadOne(value, &AttrMultiLanguageStreetAddress::GetAdminLeft);
+  ReadOne(value, &AttrMultiLanguageStreetAddress::GetAdminRight);
+  ReadOne(value, &AttrMultiPoiAddress::GetAdminArea);
+  ReadOne(value, &AttrPoiAddress::GetAdminArea);
+  ReadOne(value, &AttrPolygon::GetBoundary);
+  ReadOne(value, &AttrSpeed::GetSpeed);
+  ReadOne(value, &AttrStreetAddress::GetAdminLeft);
+  ReadOne(value, &AttrStreetAddress::GetAdminRight);
+  ReadOne(value, &RouteAttrsValue::GetSpeed);
+  ReadOne(value, &RouteAttrsValue::GetTimeRelatedInfo);
 }
 
 void ReadTexts(const AttrValue& value) {
@@ -173,9 +184,14 @@ void Read(const AttrAdminArea& places) {
   }
 }
 
-void Read(const AttrMultiLanguageStreetAddress& address) {
-  address.GetAdminLeft();
-  address.GetAdminRight();
+void Read(const AttrAdminAreaInfo& places) {
+  for (int i = 0; i < places.GetAdminCount(); ++i) Touch(&places.GetAdmin(i), 1);
+}
+
+void Read(const AttrRoadStreets& streets) { streets.CheckAdminSide({0, 0}); }
+
+void Read(const AttrSimpleValueString& flags) {
+  Touch(flags.GetValue(), AttrSimpleValueString::kValueBytes);
 }
 
 void Read(const AttrMultiFeatureIds& ids) {
@@ -189,6 +205,8 @@ void Read(const RouteAttrsValue& route) {
     route.GetConnectedDirEdge(edge, bEnd);
     route.GetUpLink(edge, bEnd);
     route.GetDownLink(edge);
+    route.GetTurnCost(bEnd);
+    route.GetGradeLevel(bEnd);
     BinPoint point;
     route.GetEndPoint(point, bEnd);
     for (const auto get :
@@ -198,8 +216,6 @@ void Read(const RouteAttrsValue& route) {
       Touch(pRestrictions, nCount);
     }
   }
-  route.GetSpeed();
-  route.GetTimeRelatedInfo();
 }
 
 template <class Attr>
@@ -209,13 +225,25 @@ void ReadAs(const AttrValue& value) {
 
 }  // namespace
 
+uint32_t TouchingStream::WriteBytes(const void* pSrc, uint32_t nBytes) {
+  Touch(static_cast<const BYTE*>(pSrc), nBytes);
+  return nBytes;
+}
+
+uint32_t TouchingStream::WriteBits(const void* pSrc, uint32_t nBits) {
+  return WriteBytes(pSrc, BytesForBits(nBits));
+}
+
 void CallGetters(const AttrValue& value) {
   ReadAs<AttrPolyline>(value);
   ReadAs<AttrPolygon>(value);
   ReadAs<AttrAdminArea>(value);
-  ReadAs<AttrMultiLanguageStreetAddress>(value);
+  ReadAs<AttrAdminAreaInfo>(value);
+  ReadAs<AttrRoadStreets>(value);
+  ReadAs<AttrSimpleValueString>(value);
   ReadAs<AttrMultiFeatureIds>(value);
   ReadAs<RouteAttrsValue>(value);
+  ReadSingles(value);
   ReadTexts(value);
   ReadLists(value);
 }
