@@ -1,15 +1,19 @@
 // The common data and the records of every encoding. An input is a map file, since values refer to
-// other attributes and features; the seeds are the maps that the encodings' tests write.
+// other attributes and features; the seeds are the maps that the tests of the encodings and of
+// the engine write.
 #include <array>
 
 #include "common/attr/attr_impl_base.h"
+#include "common/geometry/bin_band_hull.h"
 #include "common/geometry/bin_geometry.h"
 #include "engine/file/vesk_file_manager.h"
 #include "engine/query/result_set.h"
 #include "engine/reader/record_cursor.h"
 #include "engine/reader/vesk_reader_impl.h"
 #include "fuzzer.h"
+#include "plugin/base/encoding.h"
 #include "road_helpers.h"
+#include "support/engine/shape_encodings.h"
 #include "support/plugin/encoding_check.h"
 #include "value_getters.h"
 
@@ -20,6 +24,7 @@ constexpr int kMaxSets = 8;
 constexpr int kMaxAttributesTried = 24;
 constexpr int kMaxHits = 12;
 constexpr double kRadiusMeters = 20000;
+constexpr double kCorridorMeters = 500;
 constexpr const char* kPatterns[] = {"1", "MA", "2,USA!!", "1,USA!SAN JOSE!CA"};
 
 // Measures the stored value, which the reader does only on its way to a later one, and copies it.
@@ -47,6 +52,7 @@ void TryValue(VeskReader& reader, FeatureId id, int nKey, AttrImplBase& plugin) 
   const std::unique_ptr<AttrValue> pRebuilt(plugin.CreateAttribute(&reader));
   if (pRebuilt->FromFeature(id) != VESK_OK) return;
   fuzz::CallGetters(*pRebuilt);
+  plugin.AddToCommonData(&reader, id, pRebuilt.get());
   fuzz::WriteAndMatch(*pRebuilt, kPatterns[1]);
 }
 
@@ -55,35 +61,53 @@ void WalkHits(ResultSet& hits) {
   for (int i = 0; i < kMaxHits && hits.Next(&geometry, /*bProject=*/i % 2 != 0);) ++i;
 }
 
+// A box that cuts through the features of a type.
+BinRectangle CuttingBox(VeskReader& reader, const FeatType& type) {
+  BinRectangle box;
+  reader.GetCoverage(type, box, nullptr);
+  box.m_ptMax = {box.m_ptMin.m_nX / 2 + box.m_ptMax.m_nX / 2,
+                 box.m_ptMin.m_nY / 2 + box.m_ptMax.m_nY / 2};
+  return box;
+}
+
+// The attribute and the pattern may be null.
+void TryQueries(VeskReader& reader, const FeatType& type, const char* szName,
+                const char* szPattern) {
+  const BinRectangle box = CuttingBox(reader, type);
+  const BinBandHull corridor{kCorridorMeters, {box.m_ptMin, box.m_ptMax}};
+  ResultSet hits;
+  reader.Query(hits, type, /*bSkipPartial=*/false, szName, szPattern, nullptr);
+  WalkHits(hits);
+  reader.Query(hits, type, box, szName, szPattern, nullptr);
+  WalkHits(hits);
+  reader.Query(hits, type, corridor, szName, szPattern, nullptr);
+  WalkHits(hits);
+  reader.Query(hits, type, box.m_ptMax, 0, /*bFilterByRelevance=*/true, kRadiusMeters, kMaxHits,
+               szName, szPattern, nullptr);
+  WalkHits(hits);
+}
+
 void TryAttribute(VeskReader& reader, uint16_t nSetId, const FeatSetItem& set, int nLocal) {
   AttrImplBase& plugin = *set.m_pSet->GetAttrImpl(nLocal);
   const char* szName = set.m_pSet->GetAttrName(nLocal);
-  const int nKey = reader.GetAttrId(set.m_type, szName);
-  for (uint32_t i = 0; i < kMaxHits; ++i) TryValue(reader, {nSetId, i}, nKey, plugin);
-
   for (const char* szPattern : kPatterns) {
     std::array<uint32_t, kMaxIndexKeys> anKeys;
     plugin.KeysForQuery(szPattern, anKeys.data());
-    if (!set.m_pSet->GetAttrIndex(nLocal)) continue;
-    ResultSet hits;
-    reader.Query(hits, set.m_type, /*bSkipPartial=*/false, szName, szPattern, nullptr);
-    WalkHits(hits);
-    reader.Query(hits, set.m_type, BinPoint(0, 0), 0, /*bFilterByRelevance=*/true, kRadiusMeters,
-                 kMaxHits, szName, szPattern, nullptr);
-    WalkHits(hits);
+    if (set.m_pSet->GetAttrIndex(nLocal)) TryQueries(reader, set.m_type, szName, szPattern);
   }
+
+  // The shape encodings of the engine's tests trust their caller, and are only here for queries.
+  if (!dynamic_cast<EncodingBase*>(&plugin)) return;
+  const int nKey = reader.GetAttrId(set.m_type, szName);
+  for (uint32_t i = 0; i < kMaxHits; ++i) TryValue(reader, {nSetId, i}, nKey, plugin);
+  fuzz::TouchingStream commonData;
+  plugin.WriteCommonData(&commonData);
 }
 
 void TryShapes(VeskReader& reader, const FeatType& type) {
-  BinRectangle box;
-  if (!reader.GetCoverage(type, box, nullptr)) return;
-  // A box that cuts through the features.
-  box.m_ptMax = {box.m_ptMin.m_nX / 2 + box.m_ptMax.m_nX / 2,
-                 box.m_ptMin.m_nY / 2 + box.m_ptMax.m_nY / 2};
+  TryQueries(reader, type, nullptr, nullptr);
   ResultSet hits;
-  reader.Query(hits, type, box, nullptr, nullptr, nullptr);
-  WalkHits(hits);
-  reader.QueryContain(hits, type, box.m_ptMax);
+  reader.QueryContain(hits, type, CuttingBox(reader, type).m_ptMax);
   hits.NextContain();
 }
 
@@ -93,6 +117,7 @@ void fuzz::Fuzz(const test::Bytes& input) {
   test::TestDataset data(test::kTinyCaches);
   data.Env().GetAttrMgr().Register(Encodings().data(), static_cast<uint32_t>(Encodings().size()));
   data.Register(&test::NewLeadEncoding);
+  test::RegisterShapeEncodings(data);
   if (data.Open(Sealed(ContentOf(input))) != VESK_OK) return;
 
   VeskReader& reader = data.Reader();
