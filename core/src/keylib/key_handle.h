@@ -27,7 +27,6 @@ struct EnvStruct {
   int m_nParameter = 0;  // the caller's; KeyLib does not read it
   bool m_bTiles = false;
   // The share of the root's area that a shape may leave empty in its cell.
-  // The share of the root's area that a shape may leave empty in its cell.
   double m_dResolution = 0;
   KeyClass m_keyClass;
   Ranges m_ranges;

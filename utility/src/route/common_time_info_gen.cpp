@@ -41,6 +41,7 @@ struct StoredTable {
 template <class T>
 StoredTable BuildTable(const std::map<T, uint32_t>& counts, std::map<T, uint16_t>& indexes) {
   std::vector<ItemFreqencyCollect<T>> vItems;
+  vItems.reserve(counts.size());
   for (const auto& [item, nCount] : counts) vItems.push_back({nCount, item});
   std::sort(vItems.begin(), vItems.end(), std::greater<>());
 
