@@ -58,7 +58,16 @@ void TryValue(VeskReader& reader, FeatureId id, int nKey, AttrImplBase& plugin) 
 
 void WalkHits(ResultSet& hits) {
   BinGeometry geometry;
-  for (int i = 0; i < kMaxHits && hits.Next(&geometry, /*bProject=*/i % 2 != 0);) ++i;
+  for (int i = 0; i < kMaxHits; ++i) {
+    const bool bProject = i % 3 == 1;
+    if (!(i % 2 == 0 ? hits.Next(/*bExact=*/true) : hits.Next(&geometry, bProject))) return;
+    const BinPolyline* pParts = nullptr;
+    hits.GetGeometry(pParts, /*bClip=*/true, bProject);
+    const BinRing* pRings = nullptr;
+    hits.GetGeometry(pRings, /*bClip=*/true, bProject);
+    const BinGeometryList* pTile = nullptr;
+    hits.GetGeometryList(pTile, /*bTrim=*/true);
+  }
 }
 
 // A box that cuts through the features of a type.
