@@ -101,8 +101,12 @@ class LineValue : public DecodeOnly<AttrPolyline> {
   }
   const BinPolyline* GetPolyline() const override { return m_vPoints.empty() ? nullptr : &m_line; }
   uint32_t GetNumberOfPoints() const override { return m_line.m_nCount; }
-  BinPoint GetFirstPoint() const override { return m_vPoints.at(0); }
-  BinPoint GetLastPoint() const override { return m_vPoints.at(m_vPoints.size() - 1); }
+  BinPoint GetFirstPoint() const override {
+    return m_vPoints.empty() ? BinPoint() : m_vPoints.front();
+  }
+  BinPoint GetLastPoint() const override {
+    return m_vPoints.empty() ? BinPoint() : m_vPoints.back();
+  }
 
   Points m_vPoints;
   BinPolyline m_line;
