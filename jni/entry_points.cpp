@@ -6,8 +6,10 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "crash_dumps.h"
+#include "exit_guard.h"
 #include "facade/embedded_search.h"
 #include "java_values.h"
 
@@ -21,11 +23,15 @@ std::atomic<EmbeddedSearch*> g_pSearch{nullptr};
 
 bool StartUp(JNIEnv* pEnv, jstring configDir, jstring dataDir) {
   setUpBreakpad(getPropertyValue(pEnv, kCrashFolderProperty).value_or("").c_str());
+  const std::string strConfigDir = ToUtf8(pEnv, configDir);
+  const std::string strDataDir = ToUtf8(pEnv, dataDir);
 
+  const ExitGuard guard;
+  if (guard.CameTooLate()) return false;
   const std::lock_guard lock(g_startUpMutex);
   if (g_pSearch) return true;
   EmbeddedSearch* pSearch = EmbeddedSearch::GetInstance();
-  if (!pSearch->Initialize(ToUtf8(pEnv, configDir), ToUtf8(pEnv, dataDir))) return false;
+  if (!pSearch->Initialize(strConfigDir, strDataDir)) return false;
   g_pSearch = pSearch;
   return true;
 }
@@ -36,7 +42,8 @@ jbyteArray Answer(JNIEnv* pEnv, jbyteArray requestBytes,
   EmbeddedSearch* pSearch = g_pSearch;
   Request request;
   if (!pSearch || !ParseMessage(pEnv, requestBytes, request)) return nullptr;
-  const std::unique_ptr<Response> pResponse = (pSearch->*ask)(request);
+  std::unique_ptr<Response> pResponse;
+  if (const ExitGuard guard; !guard.CameTooLate()) pResponse = (pSearch->*ask)(request);
   return pResponse ? SerializeMessage(pEnv, *pResponse) : nullptr;
 } catch (...) {
   return nullptr;

@@ -9,8 +9,9 @@
 inline constexpr char RGC_QUERY[] = "rgc_search_query";
 inline constexpr char AC_QUERY[] = "address_search_query";
 
-// {"address_search_query": {"lines": [{"name": ..., "text": STREET}, {"name": ..., "text":
-// PLACE}]}} Below the first key, members are found by position and their names do not matter.
+// {"address_search_query": {"lines": [{"name": ..., "text": STREET},
+//                                     {"name": ..., "text": PLACE}]}}
+// Below the first key, members are found by position and their names do not matter.
 struct AddressQuery {
   std::string m_strStreetLine;
   std::string m_strPlaceLine;

@@ -31,7 +31,8 @@ public final class Ask {
     switch (question.get(0)) {
       case "address" -> {
         Position near = Position.parse(question.size() > 3 ? question.get(3) : "0,0");
-        return describe(MapClient.findAddress(question.get(1), question.get(2), near.lat, near.lon));
+        return describe(
+            MapClient.findAddress(question.get(1), question.get(2), near.lat, near.lon));
       }
       case "reverse" -> {
         Position at = Position.parse(question.get(1));
@@ -60,7 +61,8 @@ public final class Ask {
 
   private static void print(List<String> answers) {
     answers.stream().limit(MAX_SHOWN).forEach(answer -> System.out.println("  " + answer));
-    if (answers.size() > MAX_SHOWN) System.out.println("  and " + (answers.size() - MAX_SHOWN) + " more");
+    int hidden = answers.size() - MAX_SHOWN;
+    if (hidden > 0) System.out.println("  and " + hidden + " more");
     if (answers.isEmpty()) {
       System.out.println("  nothing found");
       System.exit(1);

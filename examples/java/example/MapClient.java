@@ -16,7 +16,8 @@ public final class MapClient {
   private MapClient() {}
 
   /** Addresses or junctions. Without a place line, they are looked for around the position. */
-  public static List<Entity> findAddress(String streetLine, String placeLine, double lat, double lon)
+  public static List<Entity> findAddress(
+      String streetLine, String placeLine, double lat, double lon)
       throws InvalidProtocolBufferException {
     String query =
         """

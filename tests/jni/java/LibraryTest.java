@@ -73,28 +73,37 @@ public final class LibraryTest {
     for (Future<String> answer : answers) expect("Water St", answer.get());
   }
 
+  static void ExitsWhileDaemonThreadsSearch() throws Exception {
+    ProcessBuilder child =
+        childJvm(
+            """
+            java.util.concurrent.Callable<Void> search = () -> {
+              while (true) example.MapClient.findAddress("150 Water St", "Northbank, WA", 0, 0);
+            };
+            example.MapClient.streetsAt(45.899, -119.4971);
+            for (int i = 0; i < 4; ++i) {
+              Thread thread = new Thread(new java.util.concurrent.FutureTask<>(search));
+              thread.setDaemon(true);
+              thread.start();
+            }
+            Thread.sleep(200);
+            System.exit(7);""",
+            "-XX:-CreateCoredumpOnCrash");
+    child.environment().put("LD_PRELOAD", System.getProperty("slow_device"));
+    Process process = start(child);
+    String log = new String(process.getInputStream().readAllBytes());
+    if (log.contains("fatal error")) throw new AssertionError(log);
+    expect(7, process.waitFor());
+  }
+
   static void LeavesAMinidumpWhenItCrashes() throws Exception {
-    Path program = scratch.resolve("Crash.java");
-    Files.writeString(
-        program,
-        """
-        class Crash {
-          public static void main(String[] args) throws Exception {
-            com.corvane.app.android.jni.EmbeddedEntityJNI.Initialize(args[0], args[0]);
-            new ProcessBuilder("sh", "-c", "kill -ABRT $PPID").start();
-            Thread.sleep(60_000);
-          }
-        }""");
     Path dumps = Files.createDirectory(scratch.resolve("dumps"));
     ProcessBuilder child =
-        new ProcessBuilder(
-            Path.of(System.getProperty("java.home"), "bin", "java").toString(),
-            "-classpath",
-            System.getProperty("java.class.path"),
-            "-Djava.library.path=" + System.getProperty("java.library.path"),
-            "-Dentity_crash_log=" + dumps,
-            program.toString(),
-            map);
+        childJvm(
+            """
+            new ProcessBuilder("sh", "-c", "kill -ABRT $PPID").start();
+            Thread.sleep(60_000);""",
+            "-Dentity_crash_log=" + dumps);
     child.environment().put("LD_PRELOAD", System.getProperty("jsig"));
     String log = outputOf(child);
 
@@ -127,8 +136,35 @@ public final class LibraryTest {
     }
   }
 
+  /** Another JVM, which starts the library and then runs the statements. */
+  private static ProcessBuilder childJvm(String statements, String option) throws IOException {
+    Path program = scratch.resolve("Child.java");
+    Files.writeString(
+        program,
+        """
+        class Child {
+          public static void main(String[] args) throws Exception {
+            if (!com.corvane.app.android.jni.EmbeddedEntityJNI.Initialize(args[0], args[0])) return;
+            %s
+          }
+        }"""
+            .formatted(statements));
+    return new ProcessBuilder(
+        Path.of(System.getProperty("java.home"), "bin", "java").toString(),
+        "-classpath",
+        System.getProperty("java.class.path"),
+        "-Djava.library.path=" + System.getProperty("java.library.path"),
+        option,
+        program.toString(),
+        map);
+  }
+
+  private static Process start(ProcessBuilder command) throws IOException {
+    return command.directory(scratch.toFile()).redirectErrorStream(true).start();
+  }
+
   private static String outputOf(ProcessBuilder command) throws Exception {
-    Process process = command.directory(scratch.toFile()).redirectErrorStream(true).start();
+    Process process = start(command);
     String output = new String(process.getInputStream().readAllBytes());
     process.waitFor();
     return output;

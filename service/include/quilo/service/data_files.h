@@ -1,5 +1,4 @@
-// Downloaded data files. A large one arrives in pieces: "roads.bin", "roads.bin_1", "roads.bin_2"
-// ...
+// Downloaded data files. A large one arrives in pieces: "roads.bin", "roads.bin_1" and so on.
 #pragma once
 
 #include <map>

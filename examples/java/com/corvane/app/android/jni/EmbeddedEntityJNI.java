@@ -1,8 +1,8 @@
 package com.corvane.app.android.jni;
 
 /**
- * The native methods of libOstridJNI.so. Any thread may call them at any time; none throws. Requests
- * and responses are serialised messages of the package com.corvane.proto.
+ * The native methods of libOstridJNI.so. Any thread may call them at any time; none throws.
+ * Requests and responses are serialised messages of the package com.corvane.proto.
  */
 public final class EmbeddedEntityJNI {
   static {
