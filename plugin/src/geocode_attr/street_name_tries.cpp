@@ -6,7 +6,9 @@
 void StreetNameTries::Load(CommonDataReader& in) {
   m_vGlobalImage = in.SizedSection();
   if (!m_global.Init(m_vGlobalImage.data(), m_vGlobalImage.size())) in.Fail();
-  if (!m_areas.Init(in.SizedSection())) in.Fail();
+  const uint32_t nAreaBytes = in.U32();
+  const auto read = [&](BYTE* pTarget, uint32_t nBytes) { return in.Read(pTarget, nBytes); };
+  if (nAreaBytes > in.BytesLeft() || !m_areas.InitInPieces(nAreaBytes, read)) in.Fail();
 }
 
 void StreetNameTries::Reset() {

@@ -62,6 +62,26 @@ TEST(MultiLzTrieSearch, AnswersFromItsOwnCopyOfTheKeysTrie) {
   EXPECT_EQ(tries.GetLongestPrefix(7, "Ba", longest), -2);
 }
 
+TEST(MultiLzTrieSearch, AnswersFromABlockOfManyMegabytes) {
+  std::map<uint32_t, std::set<std::string>> strings;
+  for (uint32_t i = 0; i < 30000; ++i) {
+    strings[i % 3].insert(std::to_string(i) + " MASSACHUSETTS AVENUE");
+  }
+  const Bytes block = MultiTrieBlock(strings);
+  ASSERT_GT(block.size(), 3u << 20);
+  MultiLzTrieSearch tries;
+  ASSERT_TRUE(tries.Init(block.data(), block.size()));
+
+  for (const auto& [nKey, keyStrings] : strings) {
+    uint32_t nRank = 0;
+    for (const std::string& strText : keyStrings) {
+      uint32_t nId = 0;
+      tries.GetKeyByString(nKey, strText, nId);
+      ASSERT_EQ(nId, ++nRank) << strText;
+    }
+  }
+}
+
 TEST(MultiLzTrieSearch, AnswersFromASingleImage) {
   const Bytes image = EnumTrieImage({"A", "B"});
   uint32_t nId = 0;

@@ -23,3 +23,10 @@ int BinEnumTrie::InitDataFromFile(const char* szPath) {
   m_pFile = std::move(file.pStream);
   return 1;
 }
+
+void BinEnumTrie::Init(const PackedEnumTrie& packed) {
+  *this = {};
+  m_pPacked = &packed;
+  m_nEntryCount = packed.GetEntryCount();
+  m_nStringCount = packed.GetStringCount();
+}

@@ -1,5 +1,6 @@
 #include "utility/enum_trie/multi_lz_trie.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/bits/bit_cursor.h"
@@ -7,6 +8,9 @@
 #include "utility/enum_trie/enum_trie_searcher.h"
 
 namespace {
+
+// Packed tries are a little slower to search, which is worth it only where it saves megabytes.
+constexpr size_t kMaxUnpackedBytes = 2 << 20;
 
 void AppendU32(std::vector<BYTE>& vBlock, size_t nValue) {
   const size_t nPosition = vBlock.size();
@@ -45,93 +49,115 @@ int MultiLzTrieCreate::BuildMultiTrie(const std::map<uint32_t, std::set<std::str
 }
 
 bool MultiLzTrieSearch::Init(const BYTE* pBlock, size_t nSize) {
-  return Init(pBlock ? std::vector<BYTE>(pBlock, pBlock + nSize) : std::vector<BYTE>());
+  return InitInPieces(pBlock ? nSize : 0, [&](BYTE* pTarget, uint32_t nBytes) {
+    std::copy_n(pBlock, nBytes, pTarget);
+    pBlock += nBytes;
+    return true;
+  });
 }
 
-bool MultiLzTrieSearch::Init(std::vector<BYTE> vBlock) {
+bool MultiLzTrieSearch::InitInPieces(size_t nSize, const ReadBytes& read) {
   m_tries.clear();
-  m_pBlock = std::make_shared<const std::vector<BYTE>>(std::move(vBlock));
-  BitCursor in(m_pBlock->data(), m_pBlock->size());
-  for (uint32_t nTriesLeft = in.U32(); nTriesLeft > 0; --nTriesLeft) {
-    const uint32_t nKey = in.U32();
-    const uint32_t nImageSize = in.U32();
-    const BYTE* pImage = in.AlignedBytes(nImageSize);
+  const bool bPack = nSize > kMaxUnpackedBytes;
+  std::vector<BYTE> vPiece;
+  const auto readPiece = [&](uint32_t nBytes) {
+    if (nBytes > nSize) return false;
+    nSize -= nBytes;
+    vPiece.resize(nBytes);
+    return read(vPiece.data(), nBytes);
+  };
+
+  if (!readPiece(sizeof(uint32_t))) return false;
+  for (uint32_t nLeft = BitCursor(vPiece.data(), vPiece.size()).U32(); nLeft > 0; --nLeft) {
+    if (!readPiece(2 * sizeof(uint32_t))) return false;
+    BitCursor header(vPiece.data(), vPiece.size());
+    const uint32_t nKey = header.U32();
+    const uint32_t nImageSize = header.U32();
     BinEnumTrie trie;
-    if (!pImage || !trie.Init(pImage, nImageSize)) return false;
-    m_tries.insert_or_assign(m_tries.end(), nKey, trie);
+    if (!readPiece(nImageSize) || !trie.Init(vPiece.data(), nImageSize)) return false;
+    if (bPack) {
+      m_tries[nKey] = PackedEnumTrie(trie);
+    } else {
+      m_tries[nKey] = vPiece;
+    }
   }
-  return in.Ok() && in.Position() / kBitsPerByte == m_pBlock->size();
+  return nSize == 0;
 }
 
-const BinEnumTrie* MultiLzTrieSearch::FindTrie(uint32_t nKey) const {
-  const auto it = m_tries.find(nKey);
-  return it == m_tries.end() ? nullptr : &it->second;
+std::optional<BinEnumTrie> MultiLzTrieSearch::FindTrie(uint32_t nKey) const {
+  BinEnumTrie trie;
+  if (InitTrie(nKey, trie) != kSuccess) return std::nullopt;
+  return trie;
 }
 
 MultiLzTrieSearch::ResultCode MultiLzTrieSearch::InitTrie(uint32_t nKey, BinEnumTrie& trie) const {
-  const BinEnumTrie* pTrie = FindTrie(nKey);
-  if (!pTrie) return kNoTrie;
-  trie = *pTrie;
+  const auto it = m_tries.find(nKey);
+  if (it == m_tries.end()) return kNoTrie;
+  if (const Image* pImage = std::get_if<Image>(&it->second)) {
+    trie.Init(pImage->data(), pImage->size());
+  } else {
+    trie.Init(std::get<PackedEnumTrie>(it->second));
+  }
   return kSuccess;
 }
 
 uint32_t MultiLzTrieSearch::GetSizeByIndex(uint32_t nKey) const {
-  const BinEnumTrie* pTrie = FindTrie(nKey);
-  return pTrie ? pTrie->GetEntryCount() : 0;
+  const auto trie = FindTrie(nKey);
+  return trie ? trie->GetEntryCount() : 0;
 }
 
 uint32_t MultiLzTrieSearch::GetStringNumByIndex(uint32_t nKey) const {
-  const BinEnumTrie* pTrie = FindTrie(nKey);
-  return pTrie ? pTrie->GetStringCount() : 0;
+  const auto trie = FindTrie(nKey);
+  return trie ? trie->GetStringCount() : 0;
 }
 
 MultiLzTrieSearch::ResultCode MultiLzTrieSearch::GetPrefixIdRange(uint32_t nKey,
                                                                   std::string_view prefix,
                                                                   IdRange& range) const {
-  const BinEnumTrie* pTrie = FindTrie(nKey);
-  if (!pTrie) return kNoTrie;
-  range = EnumTrieSearcher(*pTrie).GetPrefixIdRange(prefix);
+  const auto trie = FindTrie(nKey);
+  if (!trie) return kNoTrie;
+  range = EnumTrieSearcher(*trie).GetPrefixIdRange(prefix);
   return kSuccess;
 }
 
 MultiLzTrieSearch::ResultCode MultiLzTrieSearch::GetPrefixIds(uint32_t nKey,
                                                               std::string_view prefix,
                                                               std::vector<uint32_t>& vIds) const {
-  const BinEnumTrie* pTrie = FindTrie(nKey);
-  if (!pTrie) return kNoTrie;
-  EnumTrieSearcher(*pTrie).GetCasePrefixIDs(prefix, vIds);
+  const auto trie = FindTrie(nKey);
+  if (!trie) return kNoTrie;
+  EnumTrieSearcher(*trie).GetCasePrefixIDs(prefix, vIds);
   return kSuccess;
 }
 
 MultiLzTrieSearch::ResultCode MultiLzTrieSearch::GetPrefix(
     uint32_t nKey, std::string_view prefix, std::vector<std::string>& vStrings) const {
-  const BinEnumTrie* pTrie = FindTrie(nKey);
-  if (!pTrie) return kNoTrie;
-  EnumTrieSearcher(*pTrie).Prefix(prefix, vStrings);
+  const auto trie = FindTrie(nKey);
+  if (!trie) return kNoTrie;
+  EnumTrieSearcher(*trie).Prefix(prefix, vStrings);
   return kSuccess;
 }
 
 MultiLzTrieSearch::ResultCode MultiLzTrieSearch::GetStringByKey(uint32_t nKey, uint32_t nId,
                                                                 std::string& strText) const {
-  const BinEnumTrie* pTrie = FindTrie(nKey);
-  if (!pTrie) return kNoTrie;
-  return FindString(*pTrie, nId, strText) ? kSuccess : kNotStored;
+  const auto trie = FindTrie(nKey);
+  if (!trie) return kNoTrie;
+  return FindString(*trie, nId, strText) ? kSuccess : kNotStored;
 }
 
 MultiLzTrieSearch::ResultCode MultiLzTrieSearch::GetKeyByString(uint32_t nKey,
                                                                 std::string_view text,
                                                                 uint32_t& nId) const {
-  const BinEnumTrie* pTrie = FindTrie(nKey);
-  if (!pTrie) return kNoTrie;
-  return FindId(*pTrie, text, nId) ? kSuccess : kNotStored;
+  const auto trie = FindTrie(nKey);
+  if (!trie) return kNoTrie;
+  return FindId(*trie, text, nId) ? kSuccess : kNotStored;
 }
 
 MultiLzTrieSearch::ResultCode MultiLzTrieSearch::GetLongestPrefix(uint32_t nKey,
                                                                   std::string_view text,
                                                                   StoredPrefix& longest) const {
-  const BinEnumTrie* pTrie = FindTrie(nKey);
-  if (!pTrie) return kNoTrie;
-  longest = EnumTrieSearcher(*pTrie).GetLongestPrefix(text);
+  const auto trie = FindTrie(nKey);
+  if (!trie) return kNoTrie;
+  longest = EnumTrieSearcher(*trie).GetLongestPrefix(text);
   return longest.nId != kNoStringId ? kSuccess : kNotStored;
 }
 

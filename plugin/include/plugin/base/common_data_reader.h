@@ -71,9 +71,9 @@ class CommonDataReader {
   // A NUL-terminated text, without its NUL.
   std::string TerminatedText();
 
- private:
   bool Read(void* pTarget, uint32_t nBytes);
 
+ private:
   InputStream* m_pIn;
   FilePosition m_nStart;
   FilePosition m_nPosition;

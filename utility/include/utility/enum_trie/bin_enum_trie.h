@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "utility/enum_trie/enum_entry.h"
+#include "utility/enum_trie/packed_enum_trie.h"
 
 class InputStream;
 
@@ -16,6 +17,8 @@ class BinEnumTrie {
   // Both give 1, or 0 and an unbound view when the image is missing or cannot hold its counts.
   int Init(const BYTE* pImage, size_t nSize);
   int InitDataFromFile(const char* szPath);
+  // Binds a packed copy, which is borrowed like an image.
+  void Init(const PackedEnumTrie& packed);
 
   uint32_t GetEntryCount() const { return m_nEntryCount; }
   // An empty string that was given to the builder counts here, although it is not stored.
@@ -23,12 +26,14 @@ class BinEnumTrie {
 
   // The index has to be below the entry count.
   void ParseEntry(uint32_t nIndex, EnumEntry& entry) const {
-    entry = EnumEntry::Load(m_pEntries + size_t{nIndex} * EnumEntry::kStoredBytes);
+    entry = m_pPacked ? m_pPacked->GetEntry(nIndex)
+                      : EnumEntry::Load(m_pEntries + size_t{nIndex} * EnumEntry::kStoredBytes);
   }
 
  private:
   std::shared_ptr<InputStream> m_pFile;
   const BYTE* m_pEntries = nullptr;
+  const PackedEnumTrie* m_pPacked = nullptr;
   uint32_t m_nEntryCount = 0;
   uint32_t m_nStringCount = 0;
 };

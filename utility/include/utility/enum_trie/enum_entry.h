@@ -39,6 +39,10 @@ struct EnumEntry {
     pStored[5] = static_cast<BYTE>(nDescendants >> 8);
   }
 
+  // A link holds nothing but its symbol and the way to its child.
+  static EnumEntry Link(uint8_t nSymbol) { return {0, 0, nSymbol, true, false}; }
+  bool IsLink() const { return bContinuation && !bEndOfWord && nAddress == 0 && nDescendants == 0; }
+
   // Only the LZ tries have pointers.
   bool IsPointer() const { return !bContinuation && !bEndOfWord; }
 

@@ -2,11 +2,13 @@
 // the size of its image and the image.
 #pragma once
 
+#include <functional>
 #include <map>
-#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "utility/enum_trie/bin_enum_trie.h"
@@ -19,7 +21,7 @@ class MultiLzTrieCreate {
                             std::vector<BYTE>& vBlock);
 };
 
-// Owns its block. After Init it may be used by any number of threads. The lookups are
+// Owns a copy of each trie. After Init it may be used by any number of threads. The lookups are
 // those of EnumTrieSearcher, and leave their results alone when the key has no trie.
 class MultiLzTrieSearch {
  public:
@@ -28,8 +30,9 @@ class MultiLzTrieSearch {
   // Replaces the tries. False when an image is damaged or the block is not exactly `nSize` bytes
   // long; the tries before the damage stay.
   bool Init(const BYTE* pBlock, size_t nSize);
-  // The same without a copy: the street names of a large region run to many megabytes.
-  bool Init(std::vector<BYTE> vBlock);
+  // The same for a block too large to hold at once. `read` gives its next bytes, or false.
+  using ReadBytes = std::function<bool(BYTE* pTarget, uint32_t nBytes)>;
+  bool InitInPieces(size_t nSize, const ReadBytes& read);
 
   // The view is valid until the next Init.
   ResultCode InitTrie(uint32_t nKey, BinEnumTrie& trie) const;
@@ -57,10 +60,8 @@ class MultiLzTrieSearch {
   static int GetKeyByString(const BYTE* pImage, size_t nSize, std::string_view text, uint32_t& nId);
 
  private:
-  // Null when the key has no trie.
-  const BinEnumTrie* FindTrie(uint32_t nKey) const;
+  std::optional<BinEnumTrie> FindTrie(uint32_t nKey) const;
 
-  // Shared by the copies of this object, so that their views stay valid.
-  std::shared_ptr<const std::vector<BYTE>> m_pBlock;
-  std::map<uint32_t, BinEnumTrie> m_tries;
+  using Image = std::vector<BYTE>;
+  std::map<uint32_t, std::variant<Image, PackedEnumTrie>> m_tries;
 };
