@@ -65,7 +65,8 @@ void PutStrongMatchesFirst(std::vector<XStreetInfo>& vJunctions,
   std::string strNormal;
   GeocodeStringUtils::NormalizeStreetName(strCrossStreet, strNormal);
   std::stable_partition(vJunctions.begin(), vJunctions.end(), [&](const XStreetInfo& junction) {
-    return MatchStreetName(junction.m_strName, strCrossStreet, strNormal) == kStrongMatch;
+    const std::string strName = GeocodeStringUtils::StringToUpper(junction.m_strName);
+    return MatchStreetName(strName, strCrossStreet, strNormal) == kStrongMatch;
   });
 }
 

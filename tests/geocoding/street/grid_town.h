@@ -52,9 +52,11 @@ inline MapSource GridTowns() {
       {elmford, "BOW ST", {}, {}, {Grid(0, 0), Grid(1, 3), Grid(2, 0)}},
       {elmford, "ARC ST", {}, {}, {Grid(0, 0), Grid(2, -5), Grid(4, 0)}},
       {elmford, "", {}, {}, {Grid(6, 0), Grid(6, 1)}},
-      // A street that changes its name where it crosses.
+      // Streets that change their names where they cross.
       {oakham, "E OAK ST", {}, {}, {Grid(8, 0), Grid(8, 1)}},
       {oakham, "W OAK ST", {}, {}, {Grid(8, 0), Grid(8, -1)}},
+      {farElmford, "Fir Ct E", {}, {}, {Grid(302, 0), Grid(302, 1)}},
+      {farElmford, "Fir Ct W", {}, {}, {Grid(302, 0), Grid(302, -1)}},
       // Streets that stand apart.
       {elmford, "N PARK AVE", {}, {}, {Grid(1, 10), Grid(3, 10)}},
       {elmford, "S PARK AVE", {}, {}, {Grid(-4, 10), Grid(-2, 10)}},
