@@ -21,9 +21,9 @@ int PlainShortcutFields::Read(BitCursor& in, const CombinedWordTable<ShortcutCom
   if (!ReadHeader(in, words)) return in.Fail();
   m_downLink = in.EdgeId();
   ReadBlocks(in, pRestrictions);
-  m_nHighwayLength = m_word.m_bHighway ? in.U32() : 0;
-  m_nBridgeLength = m_word.m_bBridge ? in.U32() : 0;
-  m_nTunnelLength = m_word.m_bTunnel ? in.U32() : 0;
+  if (m_word.m_bHighway) m_nHighwayLength = in.U32();
+  if (m_word.m_bBridge) m_nBridgeLength = in.U32();
+  if (m_word.m_bTunnel) m_nTunnelLength = in.U32();
   ReadEndPoints(in);
   return in.BitsRead();
 }

@@ -33,19 +33,15 @@ void GatherShortcutFields(const RouteAttrsValue& source, CompressedShortcutField
 }  // namespace
 
 int FcShortcutAttrExImpl::Load(CommonDataReader& in) {
-  m_downLinkIds = {};
-  m_downLinkCounts = {};
-  m_tables = {};
   const auto sizes = in.Value<TableSizes>();
-  if (sizes.AreAllZero()) return in.Fail();
-  TableSections& sections = m_tables.m_sections;
-  sections.Bind(in, sizes.m_nWords, m_tables.m_words);
-  sections.Bind(in, sizes.m_nConnectedIds, m_tables.m_connectedIds);
-  sections.Bind(in, sizes.m_nUpLinkIds, m_tables.m_upLinkIds);
-  sections.Bind(in, sizes.m_nDownLinkIds, m_downLinkIds);
-  sections.Bind(in, sizes.m_nLengths, m_tables.m_lengths);
-  sections.Bind(in, sizes.m_nDownLinkCounts, m_downLinkCounts);
-  sections.Bind(in, in.U32(), m_tables.m_timeInfo);
+  if (sizes.AreAllZero()) in.Fail();
+  m_words.LoadUnlessEmpty(in, sizes.m_nWords);
+  m_connectedIds.LoadUnlessEmpty(in, sizes.m_nConnectedIds);
+  m_upLinkIds.LoadUnlessEmpty(in, sizes.m_nUpLinkIds);
+  m_downLinkIds.LoadUnlessEmpty(in, sizes.m_nDownLinkIds);
+  m_lengths.LoadUnlessEmpty(in, sizes.m_nLengths);
+  m_downLinkCounts.LoadUnlessEmpty(in, sizes.m_nDownLinkCounts);
+  m_timeInfo.LoadUnlessEmpty(in, in.U32());
   return in.BytesRead();
 }
 
@@ -58,11 +54,11 @@ int FcShortcutAttrExImpl::ReadFromBitstream(BitCursor& in, FeatureId id,
   if (word.m_bBridge) fields.m_nBridgeLength = ReadLength(in);
   if (word.m_bTunnel) fields.m_nTunnelLength = ReadLength(in);
   if (word.m_bHasDownLinkCount) {
-    fields.m_nDownLinkCount = static_cast<uint32_t>(m_downLinkCounts.Read(in));
+    fields.m_nDownLinkCount = static_cast<uint32_t>(m_downLinkCounts->Read(in));
   }
   if (fields.HasRestrictions()) ReadRestrictions(in, word, pRestrictions);
   ReadAfterRestrictions(in, id, fields);
-  fields.m_downLink = CoderHelper::ReadDirectedEdge(in, m_downLinkIds, id);
+  fields.m_downLink = CoderHelper::ReadDirectedEdge(in, *m_downLinkIds, id);
   fields.ReadEndPoints(in);
   return in.BitsRead();
 }
@@ -78,7 +74,7 @@ void FcShortcutAttrExImpl::ReadRestrictions(BitCursor& in, const FcShortcutCombi
     RestrictionList* pList = word.m_bHasFromRestrictions ? ListOf(pRestrictions, false) : nullptr;
     CoderHelper::ReadRestrictions(in, counts.m_nFromEnd, pList);
   }
-  if (in.Flag()) m_tables.m_timeInfo.Read(in, TimeInfoOf(pRestrictions));
+  if (in.Flag()) m_timeInfo->Read(in, TimeInfoOf(pRestrictions));
 }
 
 int FcShortcutAttrsEx::Decode(RecordCursor& in) { return DecodeWith(m_plugin, in); }

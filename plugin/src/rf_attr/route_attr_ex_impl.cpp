@@ -8,6 +8,8 @@ namespace {
 
 // The header of the common data: the byte sizes of the tables that follow it.
 struct TableSizes {
+  bool AreAllZero() const { return (m_nWords | m_nConnectedIds | m_nUpLinkIds | m_nLengths) == 0; }
+
   uint32_t m_nWords;
   uint32_t m_nConnectedIds;
   uint32_t m_nUpLinkIds;
@@ -18,17 +20,13 @@ static_assert(sizeof(TableSizes) == 16);
 }  // namespace
 
 int RouteAttrExImpl::Load(CommonDataReader& in) {
-  m_tables = {};
   const auto sizes = in.Value<TableSizes>();
-  if ((sizes.m_nWords | sizes.m_nConnectedIds | sizes.m_nUpLinkIds | sizes.m_nLengths) == 0) {
-    return in.Fail();
-  }
-  TableSections& sections = m_tables.m_sections;
-  sections.Bind(in, sizes.m_nWords, m_tables.m_words);
-  sections.Bind(in, sizes.m_nConnectedIds, m_tables.m_connectedIds);
-  sections.Bind(in, sizes.m_nUpLinkIds, m_tables.m_upLinkIds);
-  sections.Bind(in, sizes.m_nLengths, m_tables.m_lengths);
-  sections.Bind(in, in.U32(), m_tables.m_timeInfo);
+  if (sizes.AreAllZero()) in.Fail();
+  m_words.LoadUnlessEmpty(in, sizes.m_nWords);
+  m_connectedIds.LoadUnlessEmpty(in, sizes.m_nConnectedIds);
+  m_upLinkIds.LoadUnlessEmpty(in, sizes.m_nUpLinkIds);
+  m_lengths.LoadUnlessEmpty(in, sizes.m_nLengths);
+  m_timeInfo.LoadUnlessEmpty(in, in.U32());
   return in.BytesRead();
 }
 
@@ -49,7 +47,7 @@ void RouteAttrExImpl::ReadRestrictions(BitCursor& in, const BaseEdgeCombinedAttr
   if (word.m_bHasFromRestrictions) {
     CoderHelper::ReadRestrictions(in, counts.m_nFromEnd, ListOf(pRestrictions, false));
   }
-  if (in.Flag()) m_tables.m_timeInfo.Read(in, TimeInfoOf(pRestrictions));
+  if (in.Flag()) m_timeInfo->Read(in, TimeInfoOf(pRestrictions));
 }
 
 void RouteAttrExImpl::WriteHuffmanTable(FeatIdEncoder& encoder, BYTE* pStream, size_t& nSize) {

@@ -158,6 +158,25 @@ TEST_F(FullShortcut, OnlyASuccessfulCompressedDecodingIsRemembered) {
   EXPECT_EQ(RouteAnswers(shortcut), Answers());
 }
 
+TEST_F(FullShortcut, IsMeasuredEvenWhenItsTimeRulesAreUnknown) {
+  EncodingCheck<FcShortcutAttrExImpl> check(CompressedTables());
+  const BitWriter record =
+      Finish(Escaped(1 << 20).U8(0).Align().Flag(true).U16(2).U16(9).Append(Bytes(12)));
+  EXPECT_EQ(check.GetPlugin().BitSize(nullptr, kOwn, record.Data().data(), 0, 0),
+            static_cast<int>(record.BitCount()));
+}
+
+TEST_F(FullShortcut, AnswersLikeANewValueOnceCleared) {
+  const auto expectCleared = [](auto&& check, const BitWriter& record) {
+    const std::string strBlank = RouteAnswers(check.NewValue());
+    auto& shortcut = check.Decode(record);
+    shortcut.Clear();
+    EXPECT_EQ(RouteAnswers(shortcut), strBlank);
+  };
+  expectCleared(EncodingCheck<FcShortcutAttrImpl>(PlainTable()), PlainRecord());
+  expectCleared(EncodingCheck<FcShortcutAttrExImpl>(CompressedTables()), CompressedRecord());
+}
+
 TEST(FcShortcutAttrsEx, NeedsAtLeastOneTable) {
   FcShortcutAttrExImpl plugin;
   EXPECT_EQ(LoadCommonData(plugin, BitWriter().Append(Bytes(24)).Sized(Bytes(8)).Data()), -1);

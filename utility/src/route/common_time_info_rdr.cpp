@@ -3,6 +3,7 @@
 namespace {
 
 constexpr uint32_t kOffsetBytes = sizeof(uint32_t);
+constexpr uint32_t kZoneNumberBits = 16;
 constexpr uint32_t kRuleBits = 48;
 constexpr uint32_t kZoneHeaderBytes = 2 * sizeof(int32_t);
 // Every rule gets a copy of its period, so a small record could otherwise ask for gigabytes.
@@ -32,7 +33,7 @@ std::optional<CommonTimeInfoRdr::Entry> CommonTimeInfoRdr::Table::Find(uint32_t 
   return Entry{m_data.m_pBytes + nBegin, nEnd - nBegin};
 }
 
-bool CommonTimeInfoRdr::Init(const BYTE* pBlock, uint32_t nBytes) {
+bool CommonTimeInfoRdr::Init(const BYTE* pBlock, size_t nBytes) {
   BitCursor in(pBlock, nBytes);
   m_periods.m_nOffsets = in.U32();
   m_zones.m_nOffsets = in.U32();
@@ -44,36 +45,42 @@ bool CommonTimeInfoRdr::Init(const BYTE* pBlock, uint32_t nBytes) {
   return in.Ok();
 }
 
-void CommonTimeInfoRdr::ReadZone(BitCursor& in, TimeRelatedInfo* pInfo) const {
+void CommonTimeInfoRdr::ReadZone(BitCursor& in, TimeZoneInfo& zone) const {
   const std::optional<Entry> entry = m_zones.Find(in.U16());
   if (!entry || entry->m_nBytes < kZoneHeaderBytes) {
     in.Fail();
-  } else if (pInfo) {
-    const BYTE* pZone = entry->m_pBytes;
-    pInfo->m_zone.m_nOffset = LoadLittleEndian<int32_t>(pZone);
-    pInfo->m_zone.m_nDaylightShift = LoadLittleEndian<int32_t>(pZone + sizeof(int32_t));
-    pInfo->m_zone.m_vDaylightPeriod.assign(pZone + kZoneHeaderBytes, pZone + entry->m_nBytes);
+    return;
   }
+  const BYTE* pZone = entry->m_pBytes;
+  zone.m_nOffset = LoadLittleEndian<int32_t>(pZone);
+  zone.m_nDaylightShift = LoadLittleEndian<int32_t>(pZone + sizeof(int32_t));
+  zone.m_vDaylightPeriod.assign(pZone + kZoneHeaderBytes, pZone + entry->m_nBytes);
 }
 
-void CommonTimeInfoRdr::Read(BitCursor& in, TimeRelatedInfo* pInfo) const {
-  uint32_t nRules = in.U16();
-  ReadZone(in, pInfo);
-  nRules = in.Fit(nRules, kRuleBits);
-  if (pInfo) pInfo->m_vRestrictions.resize(nRules);
+void CommonTimeInfoRdr::ReadRules(BitCursor& in,
+                                  std::vector<TimeRelatedRestriction>& vRules) const {
   uint64_t nPeriodBytes = 0;
-  for (uint32_t i = 0; i < nRules && in.Ok(); ++i) {
-    const uint32_t nId = in.U32();
+  for (TimeRelatedRestriction& rule : vRules) {
+    rule.m_nId = in.U32();
     const std::optional<Entry> period = m_periods.Find(in.U16());
     if (period) nPeriodBytes += period->m_nBytes;
     if (!period || nPeriodBytes > kMaxPeriodBytesPerEdge) {
       in.Fail();
-    } else if (pInfo) {
-      TimeRelatedRestriction& rule = pInfo->m_vRestrictions[i];
-      rule.m_nId = nId;
-      rule.m_vPeriod.assign(period->m_pBytes, period->m_pBytes + period->m_nBytes);
+      return;
     }
+    rule.m_vPeriod.assign(period->m_pBytes, period->m_pBytes + period->m_nBytes);
   }
+}
+
+void CommonTimeInfoRdr::Read(BitCursor& in, TimeRelatedInfo* pInfo) const {
+  const uint32_t nRules = in.U16();
+  if (!pInfo) {
+    in.Skip(kZoneNumberBits + nRules * kRuleBits);
+    return;
+  }
+  ReadZone(in, pInfo->m_zone);
+  pInfo->m_vRestrictions.resize(in.Fit(nRules, kRuleBits));
+  ReadRules(in, pInfo->m_vRestrictions);
 }
 
 int CommonTimeInfoRdr::GetTimeRelatedInfo(const BYTE* pRecord, uint32_t nBit,

@@ -1,5 +1,6 @@
 // A decoder together with the table that it borrows from the common data: a HuffmanDecoder, a
-// GroupDecoder or a FeatIdDecoder. It is read-only once loaded. Without a table it decodes nothing.
+// GroupDecoder, a FeatIdDecoder or a CommonTimeInfoRdr. It is read-only once loaded. Without a
+// table it decodes nothing.
 #pragma once
 
 #include <utility>
@@ -33,6 +34,7 @@ class CodeTable {
     m_vBytes = std::vector<BYTE>();
   }
 
+  const Decoder& operator*() const { return m_decoder; }
   const Decoder* operator->() const { return &m_decoder; }
 
  private:

@@ -11,11 +11,7 @@ struct PlainShortcutFields : PlainRouteFields<ShortcutCombinedAttrs>, ShortcutFi
            EdgeRestrictions* pRestrictions);
 };
 
-struct PlainShortcutRecord : PlainShortcutFields {
-  static constexpr TimeFilter kTimeFilter = TimeFilter::kAlways;
-
-  EdgeRestrictions m_restrictions;
-};
+using PlainShortcutRecord = RouteRecord<PlainShortcutFields, TimeFilter::kAlways>;
 
 class FcShortcutAttrImpl;
 

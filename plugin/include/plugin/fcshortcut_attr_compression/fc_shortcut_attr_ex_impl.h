@@ -10,11 +10,7 @@ struct CompressedShortcutFields : CompressedRouteFields<FcShortcutCombinedAttrsE
   uint32_t m_nDownLinkCount = 0;
 };
 
-struct CompressedShortcutRecord : CompressedShortcutFields {
-  static constexpr TimeFilter kTimeFilter = TimeFilter::kOutsidePeriod;
-
-  EdgeRestrictions m_restrictions;
-};
+using CompressedShortcutRecord = RouteRecord<CompressedShortcutFields, TimeFilter::kOutsidePeriod>;
 
 class FcShortcutAttrExImpl;
 
@@ -50,8 +46,8 @@ class FcShortcutAttrExImpl final
  public:
   static constexpr EncodingId kId{"FcShortcutAttrsEx", 0x03020001};
 
-  const FeatIdDecoder& GetDownlinkFeatIdDecoder() const { return m_downLinkIds; }
-  const GroupDecoder& GetDownLinkCountDecoder() const { return m_downLinkCounts; }
+  const FeatIdDecoder& GetDownlinkFeatIdDecoder() const { return *m_downLinkIds; }
+  const GroupDecoder& GetDownLinkCountDecoder() const { return *m_downLinkCounts; }
 
   int ReadFromBitstream(BitCursor& in, FeatureId id, CompressedShortcutFields& fields,
                         EdgeRestrictions* pRestrictions) const override;
@@ -61,6 +57,6 @@ class FcShortcutAttrExImpl final
   void ReadRestrictions(BitCursor& in, const FcShortcutCombinedAttrsEx& word,
                         EdgeRestrictions* pRestrictions) const;
 
-  FeatIdDecoder m_downLinkIds;
-  GroupDecoder m_downLinkCounts;
+  CodeTable<FeatIdDecoder> m_downLinkIds;
+  CodeTable<GroupDecoder> m_downLinkCounts;
 };

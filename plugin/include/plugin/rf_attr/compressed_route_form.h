@@ -7,9 +7,9 @@
 #include <array>
 #include <utility>
 
+#include "plugin/base/code_table.h"
 #include "plugin/base/encoding.h"
 #include "plugin/rf_attr/edge_route_attrs.h"
-#include "plugin/rf_attr/table_sections.h"
 #include "utility/route/coder_helper.h"
 #include "utility/route/common_time_info_rdr.h"
 
@@ -104,12 +104,12 @@ class CompressedRouteEncoding : public EncodingBase {
   int CopyValue(OutputStream*, const BYTE*, uint32_t) final { return -1; }
 
   // A decoder without a table is unbound, and fails the records that need it.
-  const HuffmanDecoder<Word>& GetCombinedAttrDecoder() const { return m_tables.m_words; }
-  const FeatIdDecoder& GetConnFeatIdDecoder() const { return m_tables.m_connectedIds; }
-  const FeatIdDecoder& GetUplinkFeatIdDecoder() const { return m_tables.m_upLinkIds; }
-  const GroupDecoder& GetLengthDecoder() const { return m_tables.m_lengths; }
+  const HuffmanDecoder<Word>& GetCombinedAttrDecoder() const { return *m_words; }
+  const FeatIdDecoder& GetConnFeatIdDecoder() const { return *m_connectedIds; }
+  const FeatIdDecoder& GetUplinkFeatIdDecoder() const { return *m_upLinkIds; }
+  const GroupDecoder& GetLengthDecoder() const { return *m_lengths; }
 
-  // Gives `in.BitsRead()`. `pRestrictions` must be clear; with null they are passed over.
+  // Gives `in.BitsRead()`. What it fills must be clear; null restrictions are passed over.
   virtual int ReadFromBitstream(BitCursor& in, FeatureId id, Fields& fields,
                                 EdgeRestrictions* pRestrictions) const = 0;
 
@@ -121,19 +121,9 @@ class CompressedRouteEncoding : public EncodingBase {
   }
 
  protected:
-  struct Tables {
-    TableSections m_sections;
-    HuffmanDecoder<Word> m_words;
-    FeatIdDecoder m_connectedIds;
-    FeatIdDecoder m_upLinkIds;
-    GroupDecoder m_lengths;
-    CommonTimeInfoRdr m_timeInfo;
-  };
-
-  // Starts the fields afresh, and reads from the word to the length.
+  // Reads from the word to the length.
   void ReadUpToLength(BitCursor& in, FeatureId id, Fields& fields) const {
-    fields = {};
-    if (!m_tables.m_words.ReadOrCatchAll(in, fields.m_word)) {
+    if (!m_words->ReadOrCatchAll(in, fields.m_word)) {
       fields.m_word = WordFromNumber<Word>(in.U32());
     }
     fields.m_bThroughTraffic = in.Flag();
@@ -141,14 +131,12 @@ class CompressedRouteEncoding : public EncodingBase {
     fields.m_bUnpaved = in.Flag();
     for (const bool bEnd : {false, true}) {
       if (!fields.HasEdge(bEnd)) continue;
-      fields.m_aEdges[bEnd] = CoderHelper::ReadDirectedEdge(in, m_tables.m_connectedIds, id);
+      fields.m_aEdges[bEnd] = CoderHelper::ReadDirectedEdge(in, *m_connectedIds, id);
     }
     fields.m_nLength = ReadLength(in);
   }
 
-  uint32_t ReadLength(BitCursor& in) const {
-    return static_cast<uint32_t>(m_tables.m_lengths.Read(in));
-  }
+  uint32_t ReadLength(BitCursor& in) const { return static_cast<uint32_t>(m_lengths->Read(in)); }
 
   // Reads from the grade levels to the up link.
   void ReadAfterRestrictions(BitCursor& in, FeatureId id, Fields& fields) const {
@@ -159,10 +147,14 @@ class CompressedRouteEncoding : public EncodingBase {
       if (!fields.HasEdge(bEnd)) continue;
       fields.m_anAngles[bEnd] = static_cast<uint16_t>(CoderHelper::ReadTurnCost(in));
     }
-    if (word.m_bHasUpLink) fields.m_upLink = CoderHelper::ReadUpLink(in, m_tables.m_upLinkIds, id);
+    if (word.m_bHasUpLink) fields.m_upLink = CoderHelper::ReadUpLink(in, *m_upLinkIds, id);
   }
 
-  Tables m_tables;
+  CodeTable<HuffmanDecoder<Word>> m_words;
+  CodeTable<FeatIdDecoder> m_connectedIds;
+  CodeTable<FeatIdDecoder> m_upLinkIds;
+  CodeTable<GroupDecoder> m_lengths;
+  CodeTable<CommonTimeInfoRdr> m_timeInfo;
 
  private:
   static constexpr uint32_t kDriveSideBits = 2;

@@ -1,9 +1,6 @@
 // What all encodings of route attributes answer alike. A value class is put together from this
 // base, a kind of edge (RoadRouteAttrs, ShortcutRouteAttrs) and a stored form (PlainRouteValue,
 // CompressedRouteValue).
-//
-// `Record` is the decoded record. It has a combined word `m_word`, an UpLink `m_upLink` and
-// EdgeRestrictions `m_restrictions`, and names its encoding's `kTimeFilter`.
 #pragma once
 
 #include "common/attr/road/route_attrs_value.h"
@@ -12,6 +9,22 @@
 #include "plugin/base/encoded_value.h"
 #include "utility/route/vesk_helper_ex.h"
 
+// A record, as it is decoded or gathered for writing. Its `Fields`, among them a combined word
+// `m_word` and an UpLink `m_upLink`, allocate nothing and are all that measuring needs.
+template <class Fields, TimeFilter kFilter>
+struct RouteRecord : Fields {
+  static constexpr TimeFilter kTimeFilter = kFilter;
+
+  // Keeps the room of the lists.
+  void Clear() {
+    static_cast<Fields&>(*this) = {};
+    m_restrictions.Clear();
+  }
+
+  EdgeRestrictions m_restrictions;
+};
+
+// `Record` is a RouteRecord.
 template <class Record>
 class EdgeRouteAttrs : public EncodedValue<RouteAttrsValue> {
  public:
@@ -59,12 +72,9 @@ class EdgeRouteAttrs : public EncodedValue<RouteAttrsValue> {
     return nResult;
   }
 
-  // Keeps the room of the lists.
   void Clear() {
     m_id = FeatureId();
-    m_record.m_word = {};
-    m_record.m_upLink = {};
-    m_record.m_restrictions.Clear();
+    m_record.Clear();
   }
 
  protected:

@@ -26,10 +26,10 @@ struct PlainRouteFields {
     return pWord != nullptr;
   }
 
-  // `pRestrictions` must be clear; with null they are passed over.
+  // What it fills must be clear; null restrictions are passed over.
   void ReadBlocks(BitCursor& in, EdgeRestrictions* pRestrictions) {
     if (m_word.m_bHasRestrictions) ReadRestrictionBlock(in, pRestrictions);
-    m_gradeLevels = m_word.m_bHasGradeLevels ? GRADE_LEVEL{in.U16(), in.U16()} : GRADE_LEVEL{};
+    if (m_word.m_bHasGradeLevels) m_gradeLevels = {in.U16(), in.U16()};
     if (m_word.m_bHasUpLink) m_upLink = {in.U8(), in.Id()};
   }
 

@@ -6,11 +6,7 @@
 
 using CompressedRoadFields = CompressedRouteFields<BaseEdgeCombinedAttrsEx>;
 
-struct CompressedRoadRecord : CompressedRoadFields {
-  static constexpr TimeFilter kTimeFilter = TimeFilter::kMeetsNextTwoHours;
-
-  EdgeRestrictions m_restrictions;
-};
+using CompressedRoadRecord = RouteRecord<CompressedRoadFields, TimeFilter::kMeetsNextTwoHours>;
 
 class RouteAttrExImpl;
 

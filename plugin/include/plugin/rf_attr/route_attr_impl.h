@@ -10,12 +10,7 @@ struct PlainRoadFields : PlainRouteFields<BaseEdgeCombinedAttrs> {
            EdgeRestrictions* pRestrictions);
 };
 
-// The parts of a record, as they are decoded or gathered for writing.
-struct RouteAttrsStructTmp : PlainRoadFields {
-  static constexpr TimeFilter kTimeFilter = TimeFilter::kOutsidePeriod;
-
-  EdgeRestrictions m_restrictions;
-};
+using RouteAttrsStructTmp = RouteRecord<PlainRoadFields, TimeFilter::kOutsidePeriod>;
 
 class RouteAttrImpl;
 

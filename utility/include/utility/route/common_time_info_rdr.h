@@ -17,10 +17,11 @@
 class CommonTimeInfoRdr {
  public:
   // False, and empty, when the tables do not fit into the block.
-  bool Init(const BYTE* pBlock, uint32_t nBytes);
+  bool Init(const BYTE* pBlock, size_t nBytes);
   void Reset() { *this = {}; }
 
-  // Fails the cursor when the rules cannot be resolved. With a null `pInfo` they are passed over.
+  // Fails the cursor when the rules cannot be resolved. With a null `pInfo` they are passed over
+  // without a look at the tables, so that what is stored behind them stays within reach.
   void Read(BitCursor& in, TimeRelatedInfo* pInfo) const;
 
   // The same at a bit of a buffer that the caller vouches for. Gives the bits read; 0 on failure.
@@ -43,7 +44,8 @@ class CommonTimeInfoRdr {
     Entry m_data = {};
   };
 
-  void ReadZone(BitCursor& in, TimeRelatedInfo* pInfo) const;
+  void ReadZone(BitCursor& in, TimeZoneInfo& zone) const;
+  void ReadRules(BitCursor& in, std::vector<TimeRelatedRestriction>& vRules) const;
 
   Table m_periods;
   Table m_zones;
