@@ -58,16 +58,22 @@ std::vector<Street> StreetsIn(const GeoCodingImpl& engine, const AdminCenter& pl
 }
 
 // Of the results on one street at one point only the first is handed out. Where W OAK ST becomes
-// E OAK ST, that has to be the one that was asked for.
-void PutStrongMatchesFirst(std::vector<XStreetInfo>& vJunctions,
-                           const std::string& strCrossStreet) {
+// E OAK ST, or ASH ST becomes ASH STREET PL, that has to be the one that was asked for.
+void PutBestMatchesFirst(std::vector<XStreetInfo>& vJunctions, const std::string& strCrossStreet) {
   if (vJunctions.size() < 2) return;
   std::string strNormal;
   GeocodeStringUtils::NormalizeStreetName(strCrossStreet, strNormal);
-  std::stable_partition(vJunctions.begin(), vJunctions.end(), [&](const XStreetInfo& junction) {
+  const auto isStrong = [&](const XStreetInfo& junction) {
     const std::string strName = GeocodeStringUtils::StringToUpper(junction.m_strName);
     return MatchStreetName(strName, strCrossStreet, strNormal) == kStrongMatch;
-  });
+  };
+  const auto isWhole = [&](const XStreetInfo& junction) {
+    std::string strNormalName;
+    GeocodeStringUtils::NormalizeStreetName(junction.m_strName, strNormalName);
+    return strNormalName == strNormal;
+  };
+  std::stable_partition(vJunctions.begin(), vJunctions.end(), isStrong);
+  std::stable_partition(vJunctions.begin(), vJunctions.end(), isWhole);
 }
 
 // Turns streets into results, of which the approximate ones last only until an exact one comes.
@@ -89,7 +95,7 @@ class ResultList {
                                           nCount, vJunctions, nullptr) != kSuccess) {
       return false;
     }
-    PutStrongMatchesFirst(vJunctions, strCrossStreet);
+    PutBestMatchesFirst(vJunctions, strCrossStreet);
     for (XStreetInfo& junction : vJunctions) {
       m_vResults.push_back(ResultOn(street, PositionOf(junction)));
       m_vResults.back().m_combined.m_strCrossStreet = std::move(junction.m_strName);

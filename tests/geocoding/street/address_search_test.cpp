@@ -101,6 +101,7 @@ TEST_P(AddressSearch, FindsJunctionsAndMergesThoseCloseTogether) {
           {"MAIN ST @ ARC ST; ELMFORD, MA (0 0)", "MAIN ST @ ARC ST; ELMFORD, MA (4 0)"}},
          {"Main Street @ W Oak St", "New Oakham", {"MAIN ST @ W OAK ST; NEW OAKHAM, MA (8 0)"}},
          {"Main Street @ Fir Ct W", "Elmford NH", {"MAIN ST @ Fir Ct W; ELMFORD, NH (302 0)"}},
+         {"Main Street @ Ash Street", "Elmford NH", {"MAIN ST @ Ash St; ELMFORD, NH (300 0)"}},
          {"Ring Rd @ Elm St", "Elmford MA", {}}});
 }
 

@@ -57,6 +57,8 @@ inline MapSource GridTowns() {
       {oakham, "W OAK ST", {}, {}, {Grid(8, 0), Grid(8, -1)}},
       {farElmford, "Fir Ct E", {}, {}, {Grid(302, 0), Grid(302, 1)}},
       {farElmford, "Fir Ct W", {}, {}, {Grid(302, 0), Grid(302, -1)}},
+      {farElmford, "Ash St", {}, {}, {Grid(300, 0), Grid(300, 1)}},
+      {farElmford, "Ash Street Pl", {}, {}, {Grid(300, 0), Grid(300, -1)}},
       // Streets that stand apart.
       {elmford, "N PARK AVE", {}, {}, {Grid(1, 10), Grid(3, 10)}},
       {elmford, "S PARK AVE", {}, {}, {Grid(-4, 10), Grid(-2, 10)}},
