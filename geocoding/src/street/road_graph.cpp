@@ -8,8 +8,10 @@
 
 namespace {
 
-// Room for some 30,000 roads, which is a large city.
-constexpr size_t kMaxBytes = 3 << 20;
+constexpr RoadGraph::Node kNoNode = UINT32_MAX;
+constexpr size_t kFirstSlots = 1024;
+// Room for some 16,000 roads, which is a city.
+constexpr size_t kMaxBytes = 1280 << 10;
 constexpr size_t kHashEntryBytes = 4 * sizeof(void*);
 
 void AddNumbers(const HouseNumberRange& range, RoadSummary& summary) {
@@ -28,11 +30,17 @@ bool RoadSummary::HasName(std::string_view strName) const {
                      [&](const RoadName& name) { return name.m_strText == strName; });
 }
 
+// Memory that is only reserved costs nothing, whereas growing would leave old copies behind.
+RoadGraph::RoadGraph(VeskReader& reader)
+    : m_data(reader), m_routeAttrs(&reader), m_vSlots(kFirstSlots, kNoNode) {
+  m_vRoads.reserve(kMaxBytes / sizeof(Road));
+}
+
 void RoadGraph::Trim() {
-  const size_t nBytes = m_vRoads.size() * (sizeof(Road) + kHashEntryBytes) +
+  const size_t nBytes = m_vRoads.size() * (sizeof(Road) + 2 * sizeof(Node)) +
                         m_vEdges.size() * sizeof(Edge) + m_nNameBytes;
   if (nBytes <= kMaxBytes) return;
-  m_nodes.clear();
+  std::fill(m_vSlots.begin(), m_vSlots.end(), kNoNode);
   m_vRoads.clear();
   m_vEdges.clear();
   m_names.clear();
@@ -40,9 +48,27 @@ void RoadGraph::Trim() {
 }
 
 RoadGraph::Node RoadGraph::NodeOf(FeatureId roadId) {
-  if (const auto found = m_nodes.find(roadId); found != m_nodes.end()) return found->second;
-  m_vRoads.emplace_back().m_id = roadId;
-  return m_nodes[roadId] = static_cast<Node>(m_vRoads.size() - 1);
+  if (2 * m_vRoads.size() >= m_vSlots.size()) GrowSlots();
+  Node& nRoad = SlotOf(roadId);
+  if (nRoad == kNoNode) {
+    m_vRoads.emplace_back().m_id = roadId;
+    nRoad = static_cast<Node>(m_vRoads.size() - 1);
+  }
+  return nRoad;
+}
+
+// The road's own slot, or else the free one where it belongs.
+RoadGraph::Node& RoadGraph::SlotOf(FeatureId roadId) {
+  constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+  for (size_t nPlace = roadId.Ordinal() * kGoldenRatio >> 32;; ++nPlace) {
+    Node& nRoad = m_vSlots[nPlace & (m_vSlots.size() - 1)];
+    if (nRoad == kNoNode || IdOf(nRoad) == roadId) return nRoad;
+  }
+}
+
+void RoadGraph::GrowSlots() {
+  m_vSlots.assign(2 * m_vSlots.size(), kNoNode);
+  for (Node nRoad = 0; nRoad < m_vRoads.size(); ++nRoad) SlotOf(IdOf(nRoad)) = nRoad;
 }
 
 RoadSummary RoadGraph::SummaryOf(Node nRoad) {
@@ -95,7 +121,7 @@ ItemList<RoadName> RoadGraph::ShareNames(const std::string& strNames) {
 ItemList<RoadGraph::Edge> RoadGraph::EdgesAfter(Edge arrival) {
   Junction junction = m_vRoads[arrival.m_nRoad].m_aJunctions[arrival.m_bForward];
   if (!junction.m_bKnown) {
-    junction = ReadJunction({IdOf(arrival.m_nRoad), arrival.m_bForward});
+    junction = ReadJunction(IdOf(arrival));
     m_vRoads[arrival.m_nRoad].m_aJunctions[arrival.m_bForward] = junction;
   }
   return {m_vEdges.data() + junction.m_nFirstEdge, junction.m_nEdgeCount};

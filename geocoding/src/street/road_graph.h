@@ -37,17 +37,18 @@ class RoadGraph final : public ReaderMemo {
   using Node = uint32_t;
 
   struct Edge {
-    Node m_nRoad;
-    bool m_bForward;
+    Node m_nRoad : 31;
+    Node m_bForward : 1;
   };
 
-  explicit RoadGraph(VeskReader& reader) : m_data(reader), m_routeAttrs(&reader) {}
+  explicit RoadGraph(VeskReader& reader);
 
   // Forgets everything once the graph has outgrown its bound. To be called between searches.
   void Trim();
 
   Node NodeOf(FeatureId roadId);
   FeatureId IdOf(Node nRoad) const { return m_vRoads[nRoad].m_id; }
+  DirectedEdgeId IdOf(Edge edge) const { return {IdOf(edge.m_nRoad), edge.m_bForward != 0}; }
 
   // Empty for a road without an address.
   RoadSummary SummaryOf(Node nRoad);
@@ -70,13 +71,16 @@ class RoadGraph final : public ReaderMemo {
     Junction m_aJunctions[2];  // by direction
   };
 
+  Node& SlotOf(FeatureId roadId);
+  void GrowSlots();
   void Summarize(Road& road);
   ItemList<RoadName> ShareNames(const std::string& strNames);
   Junction ReadJunction(DirectedEdgeId arrival);
 
   const StreetData m_data;
   RouteAttrsAccess m_routeAttrs;
-  std::unordered_map<FeatureId, Node> m_nodes;
+  // The nodes by the hashes of their ids. A power of two, and at most half of them taken.
+  std::vector<Node> m_vSlots;
   std::vector<Road> m_vRoads;
   std::vector<Edge> m_vEdges;
   // By the names in a row, each ended by a null character.

@@ -71,9 +71,7 @@ bool StreetWalk::VisitJunction(RoadGraph::Edge arrival) {
 
     if (eRole == RoadRole::kGoal) return true;
     if (eRole == RoadRole::kOfStreet) Enqueue(next);
-    if (eRole == RoadRole::kCrossing) {
-      m_onCrossing({m_graph.IdOf(arrival.m_nRoad), arrival.m_bForward}, roadId);
-    }
+    if (eRole == RoadRole::kCrossing) m_onCrossing(m_graph.IdOf(arrival), roadId);
   }
   return false;
 }
