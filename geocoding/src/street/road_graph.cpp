@@ -10,8 +10,8 @@ namespace {
 
 constexpr RoadGraph::Node kNoNode = UINT32_MAX;
 constexpr size_t kFirstSlots = 1024;
-// Room for some 16,000 roads, which is a city.
-constexpr size_t kMaxBytes = 1280 << 10;
+// Room for some 40,000 roads, which is a large city.
+constexpr size_t kMaxBytes = 3 << 20;
 constexpr size_t kHashEntryBytes = 4 * sizeof(void*);
 
 void AddNumbers(const HouseNumberRange& range, RoadSummary& summary) {
