@@ -22,12 +22,9 @@ constexpr uint64_t kSpareScratch = 1'000'000;
 inline void copyPolylineVertex(CellVertex& to, const CellVertex& from) { to = from; }
 
 // A new vertex, and an entry that repeats an existing one. Null when the stack is exhausted.
+// Lines and polygons have the same vertices, so these serve both.
 CellVertex* createPolylineCellVertex(Stack& stack, KeyPoint point, int32_t nIndex);
 CellVertex* createCellReferenceVertex(Stack& stack, const CellVertex& vertex);
-
-// Those of a polygon have the same form.
-inline constexpr auto& createPolygonCellVertex = createPolylineCellVertex;
-inline constexpr auto& createVertexListElement = createCellReferenceVertex;
 
 // `vCut` becomes the entries with every crossing inserted. A crossing takes the index of its
 // segment's start. Returns kSuccess or kOutOfMemory.
