@@ -4,6 +4,7 @@
 #include "quilo/geocoding/exact_filter.h"
 #include "quilo/geocoding/geo_coding_impl.h"
 #include "quilo/geocoding/geo_coding_reader_guard.h"
+#include "quilo/geocoding/name_case.h"
 #include "quilo/geocoding/positions.h"
 #include "quilo/geocoding/rd_searcher.h"
 #include "quilo/geocoding/st_searcher.h"
@@ -50,9 +51,13 @@ std::vector<PointAddress> PlaceOnRoads(VeskReader* pReader, const std::set<Featu
     PointAddress point;
     const bool bPlaced = RdSearcher(pReader).SearchDoorNumber(streetId, strNumber, point);
     if (!placed.Admits(bPlaced, vPoints)) continue;
-    if (!bPlaced && !named.Admits(point.m_strStreet == query.m_strStreet, vPoints)) continue;
+    if (!bPlaced &&
+        !named.Admits(EqualInUpperCase(point.m_strStreet, query.m_strStreet), vPoints)) {
+      continue;
+    }
 
-    if (!point.m_admin.GetState().empty() && point.m_admin.GetCity() == query.m_admin.GetCity()) {
+    if (!point.m_admin.GetState().empty() &&
+        EqualInUpperCase(point.m_admin.GetCity(), query.m_admin.GetCity())) {
       vPoints.push_back(std::move(point));
     }
   }

@@ -3,12 +3,6 @@
 #include "common/attr/shape/attr_bounding_box.h"
 #include "common/kiv/kiv_symbol.h"
 #include "quilo/geocoding/feature_types.h"
-#include "utility/text/geocode_string_utils.h"
-
-bool EqualInUpperCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  return a == b || GeocodeStringUtils::StringToUpper(a) == GeocodeStringUtils::StringToUpper(b);
-}
 
 const Admin* MatchAdminArea(const AttrAdminArea& adminInfo, const Admin& place) {
   for (const AdminArea& area : AreasOf(adminInfo, nullptr)) {

@@ -13,11 +13,10 @@
 
 #include "engine/query/result_set.h"
 #include "quilo/geocoding/address_records.h"
+#include "quilo/geocoding/name_case.h"
 #include "street_data.h"
 #include "utility/text/city_query.h"
 #include "utility/text/street_query.h"
-
-bool EqualInUpperCase(std::string_view a, std::string_view b);
 
 // Each finds among an area's names those of the place; null when the area is another.
 using AreaMatch = const Admin* (*)(const AttrAdminArea& adminInfo, const Admin& place);

@@ -1,6 +1,8 @@
 // The service's single lookups of streets and house numbers, and the searchers under them.
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "geocoding/running_services.h"
 #include "grid_town.h"
 #include "quilo/geocoding/ad_searcher.h"
@@ -218,6 +220,49 @@ TEST_F(StreetLookups, ReadTheStreetsOfOneArea) {
   // Without an area, the index finds streets that all belong to some other one.
   query.m_adminId = FeatureId();
   EXPECT_FALSE(searcher.Search(query));
+}
+
+// The sample town stores its names in mixed case, which the service's upper-cased texts must find.
+class SampleTownLookups : public testing::Test {
+ protected:
+  // "name (lat lon)" in degrees, to five places.
+  template <class Record>
+  static std::string Text(const std::string& strName, const Record& record) {
+    char szPosition[64];
+    std::snprintf(szPosition, sizeof(szPosition), " (%.5f %.5f)", record.m_nLat / 1e5,
+                  record.m_nLon / 1e5);
+    return strName + szPosition;
+  }
+
+  const RunningServices m_services{SampleTown()};
+  const quilo::ServiceGeoCoding& m_service = m_services.Geocoding();
+};
+
+TEST_F(SampleTownLookups, OfferANumberOnRoadsWhoseNamesAreInMixedCase) {
+  // Main St's first block runs east from -119.5 with 100 to 198 on its right, so 150 lies at 51 %
+  // of it; the street's middle is the middle of that block.
+  const struct {
+    const char* szState;
+    const char* szText;
+    std::vector<std::string> vOffers;
+  } cases[] = {{"or", "main st150", {"150号 Main St, Elmford OR (45.90200 -119.49847)"}},
+               {"OR", "MAIN ST150", {"150号 Main St, Elmford OR (45.90200 -119.49847)"}},
+               {"or", "main st", {" Main St, Elmford OR (45.90200 -119.49850)"}},
+               {"wa", "main st150", {"150号 Main St, Elmford WA (46.30000 -119.89847)"}},
+               {"or", "nowhere1", {}}};
+  for (const auto& c : cases) {
+    std::vector<StreetAddress> vFound;
+    EXPECT_EQ(m_service.GetDoorNumberCandidates("usa", c.szState, "elmford", c.szText, vFound),
+              kSuccess);
+    std::vector<std::string> vOffers;
+    for (const StreetAddress& address : vFound) {
+      EXPECT_EQ(address.m_nMatchType, StreetAddress::kOnRoad);
+      vOffers.push_back(Text(address.m_strHouseNumber + ' ' + address.m_strStreet + ", " +
+                                 address.m_strCity + ' ' + address.m_strState,
+                             address));
+    }
+    EXPECT_EQ(vOffers, c.vOffers) << c.szState << ' ' << c.szText;
+  }
 }
 
 }  // namespace
