@@ -31,7 +31,8 @@ class JunctionCollector {
 
  private:
   RoadRole Judge(FeatureId roadId, const RoadSummary& road) {
-    if (road.HasName(m_query.m_strStreet)) return RoadRole::kOfStreet;
+    // The service asks in upper case for a street that the map may spell otherwise.
+    if (road.HasNameInAnyCase(m_query.m_strStreet)) return RoadRole::kOfStreet;
 
     // The name is tested first, because most roads fail there and their areas cost more to read.
     const std::string_view strWanted =

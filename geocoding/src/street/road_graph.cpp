@@ -4,6 +4,7 @@
 
 #include "house_numbers.h"
 #include "network/base_network.h"
+#include "quilo/geocoding/name_case.h"
 #include "utility/text/geocode_string_utils.h"
 
 namespace {
@@ -28,6 +29,12 @@ void AddNumbers(const HouseNumberRange& range, RoadSummary& summary) {
 bool RoadSummary::HasName(std::string_view strName) const {
   return std::any_of(m_names.begin(), m_names.end(),
                      [&](const RoadName& name) { return name.m_strText == strName; });
+}
+
+bool RoadSummary::HasNameInAnyCase(std::string_view strName) const {
+  return std::any_of(m_names.begin(), m_names.end(), [&](const RoadName& name) {
+    return EqualInUpperCase(name.m_strText, strName);
+  });
 }
 
 // Memory that is only reserved costs nothing, whereas growing would leave old copies behind.

@@ -23,6 +23,7 @@ struct RoadName {
 // Enough of a road's address to tell whether the whole is worth reading.
 struct RoadSummary {
   bool HasName(std::string_view strName) const;
+  bool HasNameInAnyCase(std::string_view strName) const;
 
   // Kind by kind, without the empty ones. Shared by the roads that are named alike.
   ItemList<RoadName> m_names;

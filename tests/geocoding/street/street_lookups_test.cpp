@@ -265,5 +265,34 @@ TEST_F(SampleTownLookups, OfferANumberOnRoadsWhoseNamesAreInMixedCase) {
   }
 }
 
+TEST_F(SampleTownLookups, ListTheCrossStreetsOfAStreetButNotTheStreetItself) {
+  const struct {
+    const char* szStreet;
+    const char* szCrossStreet;
+    std::vector<std::string> vJunctions;
+  } cases[] = {{"main st",
+                "",
+                {"Alder St (45.90200 -119.50000)", "Birch St (45.90200 -119.49700)",
+                 "Cedar St (45.90200 -119.49400)", "Dogwood St (45.90200 -119.49100)",
+                 "Mill Bend Rd (45.90200 -119.48800)", "Orchard Way (45.90200 -119.50000)"}},
+               {"MAIN ST", "dogwood", {"Dogwood St (45.90200 -119.49100)"}},
+               {"Dogwood St",
+                "",
+                {"1st Ave (45.90000 -119.49100)", "3rd Ave (45.90400 -119.49100)",
+                 "Main St (45.90200 -119.49100)", "Mill Bend Rd (45.90000 -119.49100)"}}};
+  for (const auto& c : cases) {
+    int nCount = 0;
+    std::vector<XStreetInfo> vFound;
+    EXPECT_EQ(m_service.GetCrossStreetCandidates("usa", "or", "elmford", c.szStreet,
+                                                 c.szCrossStreet, nullptr, nCount, vFound, nullptr),
+              kSuccess);
+    std::vector<std::string> vJunctions;
+    for (const XStreetInfo& junction : vFound) {
+      vJunctions.push_back(Text(junction.m_strName, junction));
+    }
+    EXPECT_EQ(vJunctions, c.vJunctions) << c.szStreet << " @ " << c.szCrossStreet;
+  }
+}
+
 }  // namespace
 }  // namespace test
