@@ -304,6 +304,18 @@ TEST(PlaceLookups, ListStatesAndCities) {
   EXPECT_EQ(service.ValidCityCenterAddress(nullptr), kSearchFailed);
 }
 
+// A child process of its own starts without the tables that the other tests have built.
+TEST(PlaceLookupsDeathTest, StopWithoutTheirTablesOrAReader) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Texts vFound;
+  EXPECT_DEATH(GeoCodingImpl().GetCountryList(vFound),
+               "GetCountryList.*: assertion \"! s_countryStateMap.empty\\(\\)\" failed");
+  EXPECT_DEATH(GeoCodingImpl().GetStateCandidates("USA", "OR", vFound, QueryType::kExact, nullptr),
+               "GetStateCandidates.*: assertion \"! s_countryStateMap.empty\\(\\)\" failed");
+  EXPECT_DEATH(GeoCodingImpl().InitZipCenter(nullptr),
+               "InitZipCenter.*: assertion \"NULL != pRdr\" failed");
+}
+
 TEST(PlaceLookups, ListAirportsByTheStartOfTheirCodes) {
   MapWriter map;
   AddOneCity(map);

@@ -15,6 +15,8 @@ constexpr size_t kCountryCodeLength = 3;
 // An index that finds codes by this prefix can find them by any.
 constexpr char kZipProbe[] = "9";
 
+constexpr char kNoCountriesReport[] = "! s_countryStateMap.empty()";
+
 }  // namespace
 
 std::map<std::string, std::set<std::string>> GeoCodingImpl::s_countryStateMap;
@@ -58,7 +60,7 @@ void GeoCodingImpl::ReadSettings(const VeskConfigHandle& config) {
 }
 
 int GeoCodingImpl::GetCountryList(std::vector<std::string>& vCountries) const {
-  VESK_ASSERT(!s_countryStateMap.empty());
+  VESK_ASSERT_TEXT(!s_countryStateMap.empty(), kNoCountriesReport);
   for (const auto& [strCountry, states] : s_countryStateMap) vCountries.push_back(strCountry);
   return kSuccess;
 }
@@ -78,7 +80,7 @@ int GeoCodingImpl::GetStateCandidates(const std::string& strCountry, const std::
                                       std::vector<std::string>& vStates, QueryType eType,
                                       std::string*) const {
   if (strCountry.empty() || strText.empty()) return kSearchFailed;
-  VESK_ASSERT(!s_countryStateMap.empty());
+  VESK_ASSERT_TEXT(!s_countryStateMap.empty(), kNoCountriesReport);
   const auto itCountry = s_countryStateMap.find(strCountry);
   if (itCountry == s_countryStateMap.end()) return kSearchFailed;
 

@@ -89,7 +89,7 @@ bool IsNamedAfterSomeArea(const VeskReader& reader, int nAdminKey, const AdminCe
 }  // namespace
 
 bool GeoCodingImpl::InitZipCenter(VeskReader* pReader) {
-  VESK_ASSERT(pReader != nullptr);
+  VESK_ASSERT_TEXT(pReader != nullptr, "NULL != pRdr");
   m_bZipCenterLoaded = true;
   const FeatType type = ZipCenterType();
   const int nZipKey = pReader->GetAttrId(type, KivSymbol::ATTRNAME_ZIP_CODE);
