@@ -51,14 +51,21 @@ RegionInfo ToRegionInfo(const rgn::Region& region) {
 
 }  // namespace
 
+std::mutex RegionManager::m_instanceMutex;
 std::unique_ptr<RegionManager> RegionManager::m_pInstance;
 
+// The start-up reaches the manager on whichever thread starts the services, and that need not be
+// the thread that controls the regions.
 RegionManager* RegionManager::GetInstance() {
+  const std::lock_guard<std::mutex> lock(m_instanceMutex);
   if (!m_pInstance) m_pInstance.reset(new RegionManager);
   return m_pInstance.get();
 }
 
-void RegionManager::DeleteInstance() { m_pInstance.reset(); }
+void RegionManager::DeleteInstance() {
+  const std::lock_guard<std::mutex> lock(m_instanceMutex);
+  m_pInstance.reset();
+}
 
 int RegionManager::Initialize(const std::string& strConfigDir, const std::string& strDataDir) {
   m_strConfigDir = WithSeparator(strConfigDir);

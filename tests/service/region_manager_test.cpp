@@ -163,6 +163,29 @@ TEST_F(RegionManagerThreads, InstallsAndRemovesARegionWhileOthersSearch) {
   EXPECT_EQ(Content(m_data).size(), 4u);
 }
 
+// The start-up marks the data as installed on the manager, which may be the first to use it.
+TEST_F(RegionManagerThreads, AreOneManagerForAllWhoAskAtOnceTheStartUpIncluded) {
+  for (int nRound = 0; nRound < 20; ++nRound) {
+    RegionManager::DeleteInstance();
+    std::atomic<bool> bGo = false;
+    std::vector<RegionManager*> vSeen(3);
+    std::vector<std::thread> vThreads;
+    for (RegionManager*& pSeen : vSeen) {
+      vThreads.emplace_back([&bGo, &pSeen] {
+        while (!bGo) std::this_thread::yield();
+        pSeen = RegionManager::GetInstance();
+      });
+    }
+    bGo = true;
+    EXPECT_EQ(Start(), kStartUpOk);
+    for (std::thread& thread : vThreads) thread.join();
+
+    for (RegionManager* pSeen : vSeen) EXPECT_EQ(pSeen, RegionManager::GetInstance());
+    EXPECT_TRUE(RegionManager::GetInstance()->IsMandatoryInstalled()) << nRound;
+    Manager().Clear();
+  }
+}
+
 TEST_F(RegionManagerTest, LosesNothingWhenARegionCannotBeChanged) {
   ASSERT_EQ(Start(), kStartUpOk);
   m_data.WriteText("north.bin", "an older download");

@@ -4,11 +4,13 @@
 //
 // There is one manager for the process, and one thread controls it. Regions may be installed and
 // removed while other threads search; the mandatory files only while the services are not in use.
+// Any thread may make the manager by asking for it first; it lasts until DeleteInstance.
 #pragma once
 
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,7 @@ class RegionManager {
   bool MergePartialFiles(const std::string& strSourceDir, const std::string& strName, int nPieces);
   void MoveTempInstalledFilesBack() { m_installedFiles.RollBack(); }
 
+  static std::mutex m_instanceMutex;  // guards m_pInstance
   static std::unique_ptr<RegionManager> m_pInstance;
 
   std::string m_strConfigDir;
