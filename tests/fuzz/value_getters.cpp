@@ -188,7 +188,10 @@ void Read(const AttrAdminAreaInfo& places) {
   for (int i = 0; i < places.GetAdminCount(); ++i) Touch(&places.GetAdmin(i), 1);
 }
 
-void Read(const AttrRoadStreets& streets) { streets.CheckAdminSide({0, 0}); }
+template <class Area>
+void Read(const AttrRoadAddress<Area>& address) {
+  address.CheckAdminSide({0, 0});
+}
 
 void Read(const AttrSimpleValueString& flags) {
   Touch(flags.GetValue(), AttrSimpleValueString::kValueBytes);
@@ -239,7 +242,8 @@ void CallGetters(const AttrValue& value) {
   ReadAs<AttrPolygon>(value);
   ReadAs<AttrAdminArea>(value);
   ReadAs<AttrAdminAreaInfo>(value);
-  ReadAs<AttrRoadStreets>(value);
+  ReadAs<AttrMultiLanguageStreetAddress>(value);
+  ReadAs<AttrStreetAddress>(value);
   ReadAs<AttrSimpleValueString>(value);
   ReadAs<AttrMultiFeatureIds>(value);
   ReadAs<RouteAttrsValue>(value);

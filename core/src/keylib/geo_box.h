@@ -10,13 +10,9 @@
 
 namespace KeyLib {
 
+// Code built apart relies on the order of the virtual functions: keep it.
 class BoxA : public Geometry {
  public:
-  virtual const PointA& Sw() const = 0;
-  virtual const PointA& Ne() const = 0;
-  // Grows the box to hold the point, never across the 180th meridian.
-  virtual void Extend(const PointA& point) = 0;
-
   // The border belongs to the box.
   bool Contains(const PointA& point) const override {
     if (point.Lat() < Sw().Lat() || point.Lat() > Ne().Lat()) return false;
@@ -25,6 +21,11 @@ class BoxA : public Geometry {
     return Wraps() ? bEastOfWestEdge || bWestOfEastEdge : bEastOfWestEdge && bWestOfEastEdge;
   }
   virtual bool Contains(const BoxA& box) const { return Contains(box.Sw()) && Contains(box.Ne()); }
+
+  // Grows the box to hold the point, never across the 180th meridian.
+  virtual void Extend(const PointA& point) = 0;
+  virtual const PointA& Sw() const = 0;
+  virtual const PointA& Ne() const = 0;
 
   int NumParts() const override { return 1; }
   int Size(int /*nPart*/) const override { return 2; }

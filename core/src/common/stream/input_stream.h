@@ -13,15 +13,37 @@ class InputStream {
   InputStream() = default;
   InputStream(const InputStream&) = delete;
   InputStream& operator=(const InputStream&) = delete;
-  virtual ~InputStream() = default;
 
+  // Plugins built apart rely on the order of the virtual functions: keep it.
   virtual VESK_RESULT_CODE Open(const std::string& strPath);
-  void Close();
-  virtual bool IsOpen() const = 0;
+
+  // The nBytes at nPos in the stream's own memory, or null unless the file has them all.
+  virtual const BYTE* ReadBuf(FilePosition nPos, uint32_t nBytes) = 0;
+
+  // Copies the field that starts nBitOffset bits after nPos into (nBits + 7) / 8 bytes, least
+  // significant bit first. The whole field must lie in the file.
+  virtual bool ReadBits(BYTE* pDst, uint32_t nBits, FilePosition nPos, uint32_t nBitOffset) = 0;
+
+  // Copies nBytes at nPos. A range that runs past the end of the file succeeds, with zeros for the
+  // missing bytes: this form is for whole blocks. Use ReadExact for anything else.
+  virtual bool Read(void* pDst, uint32_t nBytes, FilePosition nPos) = 0;
+
+  // Keeps a range in memory for the reads that follow, in place of the one kept before.
+  virtual bool Cache(FilePosition nPos, uint32_t nBytes) = 0;
+
+  // No stream supports the copying form: nothing is copied and the result is not positive.
+  virtual int ReadString(FilePosition nPos, char* szBuffer, uint32_t nCapacity);
+  // The text at nPos, or null when the file ends before its NUL.
+  virtual const char* ReadString(FilePosition nPos) = 0;
 
   // Whether the pointers of ReadBuf and ReadString stay good until the stream is closed. If not,
   // they are good until its next ReadBuf, ReadString or Cache.
   virtual bool IsPersistent() const = 0;
+  virtual bool IsOpen() const = 0;
+
+  virtual ~InputStream() = default;
+
+  void Close();
 
   uint32_t GetFileSize() const { return m_nFileSize; }
   const std::string& GetFilePath() const { return m_strFilePath; }
@@ -31,29 +53,10 @@ class InputStream {
     return nPos <= m_nFileSize && nBytes <= m_nFileSize - nPos;
   }
 
-  // Copies nBytes at nPos. A range that runs past the end of the file succeeds, with zeros for the
-  // missing bytes: this form is for whole blocks. Use ReadExact for anything else.
-  virtual bool Read(void* pDst, uint32_t nBytes, FilePosition nPos) = 0;
-
   // Copies nBytes at nPos, and fails unless the file has them all. An empty range succeeds.
   bool ReadExact(void* pDst, uint32_t nBytes, FilePosition nPos) {
     return HasRange(nPos, nBytes) && (nBytes == 0 || Read(pDst, nBytes, nPos));
   }
-
-  // The nBytes at nPos in the stream's own memory, or null unless the file has them all.
-  virtual const BYTE* ReadBuf(FilePosition nPos, uint32_t nBytes) = 0;
-
-  // Copies the field that starts nBitOffset bits after nPos into (nBits + 7) / 8 bytes, least
-  // significant bit first. The whole field must lie in the file.
-  virtual bool ReadBits(BYTE* pDst, uint32_t nBits, FilePosition nPos, uint32_t nBitOffset) = 0;
-
-  // The text at nPos, or null when the file ends before its NUL.
-  virtual const char* ReadString(FilePosition nPos) = 0;
-  // No stream supports the copying form: nothing is copied and the result is not positive.
-  virtual int ReadString(FilePosition nPos, char* szBuffer, uint32_t nCapacity);
-
-  // Keeps a range in memory for the reads that follow, in place of the one kept before.
-  virtual bool Cache(FilePosition nPos, uint32_t nBytes) = 0;
 
   // Records the path and the size of that file as the stream's.
   bool LoadFileInfo(const std::string& strPath);

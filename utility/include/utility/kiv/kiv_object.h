@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string>
 
+// Plugins built apart rely on the order of the virtual functions: keep it.
 class KivObject {
  public:
-  virtual ~KivObject() = default;
-
   // Reads the record from a text, which need not be terminated. A field that should be a number
   // and is not reads as 0.
   virtual bool FromString(const char* pText, uint32_t nLength) = 0;
   virtual std::string ToString() const = 0;
+
+  virtual ~KivObject() = default;
 };

@@ -13,7 +13,7 @@
 // The results of CheckAdminSide.
 enum StreetSide : int { kNeitherSide = 0, kLeftSide = 1, kRightSide = 2 };
 
-// All but the areas, which the two interfaces below give in different forms.
+// The streets of a road, which both interfaces below give in the same form.
 class AttrRoadStreets : public AttrValue {
  public:
   static constexpr char kTypeName[] = "StreetAddress";
@@ -24,22 +24,23 @@ class AttrRoadStreets : public AttrValue {
   virtual int GetAddressOfON(const StreetAddressEx** ppStreets) const = 0;
   virtual int GetAddressOfAN(const StreetAddressEx** ppStreets) const = 0;
   virtual int GetAddressOfRN(const StreetAddressEx** ppStreets) const = 0;
+};
+
+// The streets and the areas on either side, `Area` being the form in which an interface gives the
+// areas of one side. Plugins built apart rely on the order of the virtual functions, in which
+// CheckAdminSide comes after the areas: keep it.
+template <class Area>
+class AttrRoadAddress : public AttrRoadStreets {
+ public:
+  // Null when the side has no known area.
+  virtual const Area* GetAdminLeft() const = 0;
+  virtual const Area* GetAdminRight() const = 0;
 
   // The StreetSide on which a street feature lies; the left when it lies on both.
   virtual int CheckAdminSide(const FeatureId& streetId) const = 0;
 };
 
-class AttrMultiLanguageStreetAddress : public AttrRoadStreets {
- public:
-  // Null when the side has no known area.
-  virtual const RoadAdmin* GetAdminLeft() const = 0;
-  virtual const RoadAdmin* GetAdminRight() const = 0;
-};
+class AttrMultiLanguageStreetAddress : public AttrRoadAddress<RoadAdmin> {};
 
 // The older form, whose areas have one language.
-class AttrStreetAddress : public AttrRoadStreets {
- public:
-  // Null when the side has no known area.
-  virtual const Admin* GetAdminLeft() const = 0;
-  virtual const Admin* GetAdminRight() const = 0;
-};
+class AttrStreetAddress : public AttrRoadAddress<Admin> {};

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "common/attr/address/attr_street_address.h"
+#include "support/common/virtual_slot.h"
+
+namespace {
+
+using test::VirtualSlot;
+
+// Takes the first slot after those of the interface.
+template <class Interface>
+class SlotProbe : public Interface {
+ public:
+  virtual void PastTheEnd() = 0;
+};
+
+template <class Interface>
+class StreetAddressSlots : public testing::Test {};
+
+using Interfaces = testing::Types<AttrMultiLanguageStreetAddress, AttrStreetAddress>;
+TYPED_TEST_SUITE(StreetAddressSlots, Interfaces);
+
+// The twelve slots before the getters are those of every AttrValue.
+TYPED_TEST(StreetAddressSlots, KeepEachGetterInItsSlot) {
+  using Probe = SlotProbe<TypeParam>;
+  const struct {
+    const char* szFunction;
+    int nSlot;
+    int nExpected;
+  } slots[] = {{"EqualToKiv", VirtualSlot(&Probe::EqualToKiv), 11},
+               {"GetAddressOfON", VirtualSlot(&Probe::GetAddressOfON), 12},
+               {"GetAddressOfAN", VirtualSlot(&Probe::GetAddressOfAN), 13},
+               {"GetAddressOfRN", VirtualSlot(&Probe::GetAddressOfRN), 14},
+               {"GetAdminLeft", VirtualSlot(&Probe::GetAdminLeft), 15},
+               {"GetAdminRight", VirtualSlot(&Probe::GetAdminRight), 16},
+               {"CheckAdminSide", VirtualSlot(&Probe::CheckAdminSide), 17},
+               {"(end of the table)", VirtualSlot(&Probe::PastTheEnd), 18}};
+  for (const auto& slot : slots) EXPECT_EQ(slot.nSlot, slot.nExpected) << slot.szFunction;
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "common/stream/input_stream.h"
+#include "support/common/virtual_slot.h"
+
+namespace {
+
+using test::VirtualSlot;
+
+// Lets the protected functions be named, and takes the first slot after those of InputStream.
+class SlotProbe : public InputStream {
+ public:
+  using InputStream::CloseStream;
+  using InputStream::OpenStream;
+  virtual void PastTheEnd() = 0;
+};
+
+TEST(InputStream, KeepsEachVirtualFunctionInItsSlot) {
+  using CopyingForm = int (InputStream::*)(FilePosition, char*, uint32_t);
+  using PointingForm = const char* (InputStream::*)(FilePosition);
+  const struct {
+    const char* szFunction;
+    int nSlot;
+    int nExpected;
+  } slots[] = {
+      {"Open", VirtualSlot(&SlotProbe::Open), 0},
+      {"ReadBuf", VirtualSlot(&SlotProbe::ReadBuf), 1},
+      {"ReadBits", VirtualSlot(&SlotProbe::ReadBits), 2},
+      {"Read", VirtualSlot(&SlotProbe::Read), 3},
+      {"Cache", VirtualSlot(&SlotProbe::Cache), 4},
+      {"copying ReadString", VirtualSlot(static_cast<CopyingForm>(&SlotProbe::ReadString)), 5},
+      {"ReadString", VirtualSlot(static_cast<PointingForm>(&SlotProbe::ReadString)), 6},
+      {"IsPersistent", VirtualSlot(&SlotProbe::IsPersistent), 7},
+      {"IsOpen", VirtualSlot(&SlotProbe::IsOpen), 8},
+      // 9 and 10 are left to the destructor.
+      {"OpenStream", VirtualSlot(&SlotProbe::OpenStream), 11},
+      {"CloseStream", VirtualSlot(&SlotProbe::CloseStream), 12},
+      {"(end of the table)", VirtualSlot(&SlotProbe::PastTheEnd), 13},
+      {"Close, not virtual", VirtualSlot(&SlotProbe::Close), -1}};
+  for (const auto& slot : slots) EXPECT_EQ(slot.nSlot, slot.nExpected) << slot.szFunction;
+}
+
+}  // namespace

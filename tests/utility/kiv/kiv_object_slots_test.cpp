@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "support/common/virtual_slot.h"
+#include "utility/kiv/kiv_object.h"
+
+namespace {
+
+using test::VirtualSlot;
+
+// Takes the first slot after those of KivObject.
+class SlotProbe : public KivObject {
+ public:
+  virtual void PastTheEnd() = 0;
+};
+
+TEST(KivObject, KeepsEachVirtualFunctionInItsSlot) {
+  const struct {
+    const char* szFunction;
+    int nSlot;
+    int nExpected;
+  } slots[] = {{"FromString", VirtualSlot(&SlotProbe::FromString), 0},
+               {"ToString", VirtualSlot(&SlotProbe::ToString), 1},
+               // 2 and 3 are left to the destructor.
+               {"(end of the table)", VirtualSlot(&SlotProbe::PastTheEnd), 4}};
+  for (const auto& slot : slots) EXPECT_EQ(slot.nSlot, slot.nExpected) << slot.szFunction;
+}
+
+}  // namespace
