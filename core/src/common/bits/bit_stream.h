@@ -12,16 +12,17 @@
 
 class BitStream {
  public:
-  // Both start at the first bit and ignore a null buffer. A write buffer must be zeroed.
+  // Each attaches one of the two buffers, which a stream may hold at once, and leaves the other
+  // attached. They share one position and one length: both start again at the first bit, with the
+  // length given last. A null buffer changes nothing. A write buffer must be zeroed.
   void SetReadStream(const BYTE* pBuffer, uint32_t nBytes) {
     if (pBuffer == nullptr) return;
     m_pRead = pBuffer;
-    m_pWrite = nullptr;
     Restart(nBytes);
   }
   void SetWriteStream(BYTE* pBuffer, uint32_t nBytes) {
     if (pBuffer == nullptr) return;
-    m_pRead = m_pWrite = pBuffer;
+    m_pWrite = pBuffer;
     Restart(nBytes);
   }
 
@@ -32,8 +33,9 @@ class BitStream {
   // Moves to a bit, or to the end when there are not that many.
   void Seek(uint64_t nBit) { m_nPosition = std::min(nBit, m_nTotalBits); }
 
-  // The next nBits, right-aligned: 32 at most, and no more than are left.
+  // The next nBits, right-aligned: 32 at most, and no more than are left. 0 without a read buffer.
   uint32_t ReadBits(uint32_t nBits) {
+    if (m_pRead == nullptr) return 0;
     nBits = std::min(nBits, kMaxFieldBits);
     if (nBits == 0 || BitsLeft() < kWindowBits) return ReadNearEnd(nBits);
     return TakeFrom(m_pRead + m_nPosition / kBitsPerByte, nBits);

@@ -47,4 +47,27 @@ TEST(BitStream, ReadsEveryWidthAtEveryPositionUpToTheEnd) {
   }
 }
 
+TEST(BitStream, HoldsAReadAndAWriteBufferThatShareOnePosition) {
+  const Bytes input = {0xC3, 0x5A};
+  Bytes output(2);
+  BitStream stream;
+  stream.SetWriteStream(output.data(), output.size());
+  stream.SetReadStream(input.data(), input.size());
+  EXPECT_EQ(stream.ReadByte(), 0xC3);
+  stream.WriteByte(0x81);
+  EXPECT_EQ(output, (Bytes{0x00, 0x81}));
+  EXPECT_EQ(stream.BitsLeft(), 0u);
+
+  stream.SetWriteStream(output.data(), 1);
+  EXPECT_EQ(stream.ReadBits(16), 0xC3u) << "the input, as long as the length given last";
+  stream.WriteBit(1);  // the read has used up the length for writing too
+  EXPECT_EQ(output, (Bytes{0x00, 0x81}));
+
+  Bytes written = {0xFF, 0xFF};
+  BitStream writeOnly;
+  writeOnly.SetWriteStream(written.data(), written.size());
+  EXPECT_EQ(writeOnly.ReadDWord(), 0u);
+  EXPECT_EQ(writeOnly.BitsLeft(), 16u);
+}
+
 }  // namespace
