@@ -7,10 +7,15 @@
 
 int VkDynamicLibrary::LoadDynamicLibrary(const char* szPath) {
   if (szPath == nullptr || szPath[0] == '\0') return -1;
-  m_pHandle = dlopen(szPath, RTLD_NOW | RTLD_LOCAL);
-  if (m_pHandle != nullptr) return 0;
-  std::fprintf(stderr, "Load library error %s, %s", szPath, DllGetLastError());
-  return -1;
+  void* pHandle = dlopen(szPath, RTLD_NOW | RTLD_LOCAL);
+  if (pHandle == nullptr) {
+    std::fprintf(stderr, "Load library error %s, %s", szPath, DllGetLastError());
+    return -1;
+  }
+  // Closed only now, so that loading the same library again does not unload it in between.
+  if (m_pHandle != nullptr) dlclose(m_pHandle);
+  m_pHandle = pHandle;
+  return 0;
 }
 
 int VkDynamicLibrary::UnLoadDynamicLibrary() {

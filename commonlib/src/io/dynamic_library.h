@@ -4,7 +4,8 @@
 
 class VkDynamicLibrary {
  public:
-  // 0, or -1 with the reason on standard error.
+  // 0, or -1 with the reason on standard error. A library loaded before is let go of once the new
+  // one is loaded, and kept when it fails to load.
   int LoadDynamicLibrary(const char* szPath);
   // 0 on success; -1 when nothing is loaded.
   int UnLoadDynamicLibrary();
