@@ -3,17 +3,21 @@
 namespace {
 
 struct Header {
+  // Only a value needs the sections in order and within the list: the size follows from the
+  // number of names alone.
+  bool SectionsInOrder() const {
+    return m_ends.m_nON <= m_ends.m_nAN && m_ends.m_nAN <= m_ends.m_nRN && m_ends.m_nRN <= m_nNames;
+  }
+
   uint32_t m_nNames = 0;
   NameSectionEnds m_ends;
 };
 
-// That of an empty list after a failure.
 Header ReadHeader(BitCursor& in) {
   in.Align();
   const uint32_t nNames = in.U8();
   const NameSectionEnds ends = {in.U8(), in.U8(), in.U8()};
-  if (ends.m_nON > ends.m_nAN || ends.m_nAN > ends.m_nRN || ends.m_nRN > nNames) in.Fail();
-  return in.Ok() ? Header{nNames, ends} : Header{};
+  return {nNames, ends};
 }
 
 }  // namespace
@@ -24,7 +28,10 @@ int PlainMultiNameEncoding::Measure(RecordCursor& in) const {
 }
 
 int PlainMultiName::Decode(RecordCursor& in) {
-  const Header header = ReadHeader(in);
+  Header header = ReadHeader(in);
+  if (!header.SectionsInOrder()) in.Fail();
+  // That of an empty list after a failure.
+  if (!in.Ok()) header = {};
   m_ends = header.m_ends;
   m_vNames.resize(header.m_nNames);
   for (SingleName& name : m_vNames) {

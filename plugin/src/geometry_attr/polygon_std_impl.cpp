@@ -10,6 +10,9 @@ constexpr uint32_t kRingEndBits = 32;
 struct StoredPolygon {
   BinRectangle m_boundary;
   RecordPlace m_points;
+  // At least one ring, and no ring that ends before the one before it. Only a value needs them:
+  // the size follows from the last end alone.
+  bool m_bRingsInOrder;
 };
 
 // Appends the ring ends to `pRingEnds` unless that is null.
@@ -17,17 +20,17 @@ StoredPolygon Parse(RecordCursor& in, std::vector<uint32_t>* pRingEnds) {
   in.Align();
   const BinRectangle boundary = ReadRectangle(in);
   const uint32_t nRings = in.Fit(in.U32(), kRingEndBits);
-  if (nRings == 0) in.Fail();
+  bool bRingsInOrder = nRings > 0;
   uint32_t nPoints = 0;
   for (uint32_t i = 0; i < nRings && in.Ok(); ++i) {
     const uint32_t nEnd = in.U32();
-    if (nEnd < nPoints) in.Fail();
+    if (nEnd < nPoints) bRingsInOrder = false;
     if (pRingEnds) pRingEnds->push_back(nEnd);
     nPoints = nEnd;
   }
   const RecordPlace points = in.Place();
   in.Skip(uint64_t{nPoints} * BinPoint::kStoredBits);
-  return {boundary, points};
+  return {boundary, points, bRingsInOrder};
 }
 
 }  // namespace
@@ -42,6 +45,7 @@ int PolygonStd::Decode(RecordCursor& in) {
   const StoredPolygon stored = Parse(in, &m_vRingEnds);
   m_boundary = stored.m_boundary;
   m_points = stored.m_points;
+  if (!stored.m_bRingsInOrder) in.Fail();
   if (!in.Ok()) Reset();
   return in.BitsRead();
 }

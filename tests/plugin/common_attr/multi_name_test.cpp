@@ -39,10 +39,13 @@ TEST(PlainMultiName, DecodesAndWritesItsSections) {
   EXPECT_EQ(SectionsText(readOnly.Decode(PlainMultiNameRecord({}))), "|||");
 }
 
-TEST(PlainMultiName, RefusesSectionsThatAreOutOfOrderOrBeyondTheList) {
-  EncodingCheck<MultiNameV3Impl> check;
-  for (const Bytes& header : {Bytes{1, 1, 0, 1}, Bytes{1, 0, 1, 0}, Bytes{1, 1, 1, 2}}) {
-    EXPECT_TRUE(check.Rejects(BitWriter().Align().Append(header).Text("A\0\0B\0\0"sv)));
+TEST(PlainMultiName, RefusesSectionsThatAreOutOfOrderOrBeyondTheListButMeasuresThem) {
+  EncodingCheck<MultiNameV3Impl> readOnly;
+  EncodingCheck<MultiNameStdImpl> check;
+  for (const Bytes& header : {Bytes{2, 1, 0, 1}, Bytes{2, 0, 1, 0}, Bytes{2, 1, 1, 3}}) {
+    const BitWriter record = BitWriter().Align().Append(header).Text("A\0\0B\0\0"sv);
+    EXPECT_TRUE(readOnly.RejectsAlone(record)) << int{header[3]};
+    EXPECT_TRUE(check.RejectsAlone(record)) << int{header[3]};
   }
 }
 

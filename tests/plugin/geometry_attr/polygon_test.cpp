@@ -60,11 +60,18 @@ TEST(PolygonStd, ConvertsBetweenItsForms) {
 
 TEST(PolygonStd, DistrustsItsRings) {
   EncodingCheck<PolygonStdImpl> check;
-  const std::vector<uint32_t> cases[] = {{0}, {1 << 30, 1}, {1, 1 << 26}, {2, 2, 1}};
-  for (const auto& vCountAndEnds : cases) {
+  const struct {
+    std::vector<uint32_t> vCountAndEnds;
+    uint32_t nPoints;  // stored after the ends
+    bool bMeasured;    // the rings are wrong, but not the size that the last end gives
+  } cases[] = {
+      {{0}, 0, true}, {{2, 2, 1}, 1, true}, {{1 << 30, 1}, 2, false}, {{1, 1 << 26}, 2, false}};
+  for (const auto& c : cases) {
     BitWriter record = BitWriter().Align().U64(0).U64(0);
-    for (const uint32_t nField : vCountAndEnds) record.U32(nField);
-    EXPECT_TRUE(check.Rejects(record.U64(0).U64(0))) << vCountAndEnds[0];
+    for (const uint32_t nField : c.vCountAndEnds) record.U32(nField);
+    for (uint32_t i = 0; i < c.nPoints; ++i) record.U64(0);
+    EXPECT_TRUE(c.bMeasured ? check.RejectsAlone(record) : check.Rejects(record))
+        << c.vCountAndEnds[0];
   }
 }
 

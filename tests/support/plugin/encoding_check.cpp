@@ -7,6 +7,7 @@
 #include "common/stream/text_output_stream.h"
 #include "common/stream/vesk_memory_file.h"
 #include "engine/reader/vesk_reader_impl.h"
+#include "plugin/common_attr/single_name_v3_impl.h"
 #include "support/common/fuzz_seeds.h"
 #include "support/common/memory_input_stream.h"
 
@@ -17,6 +18,7 @@ constexpr uint32_t kLeadBits = 3;
 constexpr FilePosition kCommonDataOffset = 5;
 // Long data is cut at about this many places, not at all of them.
 constexpr size_t kMaxCuts = 300;
+constexpr char kNameBehind[] = "Elm";
 
 // Stands before the value under test, to give it an odd offset.
 class Lead : public EncodedValue<AttrValue> {
@@ -132,7 +134,7 @@ EncodingCheckBase::EncodingCheckBase(AttrImplBase* (*create)(), AttributeSpec at
   CheckCommonData(*m_pPlugin, m_attribute.m_commonData);
 }
 
-void EncodingCheckBase::Store(const BitWriter& record) {
+void EncodingCheckBase::Store(const BitWriter& record, bool bNameBehind) {
   MapWriter map;
   SetWriter& set = map.AddSet({"Checked"});
   const int nLead = set.AddAttribute(AttributeOf<LeadImpl>("Lead"));
@@ -142,11 +144,16 @@ void EncodingCheckBase::Store(const BitWriter& record) {
   set.Put(nFeature, nLead, LeadBits());
   set.Put(nFeature, nValue, record);
   set.Put(nNext, nLead, LeadBits());
+  if (bNameBehind) {
+    const int nName = set.AddAttribute(AttributeOf<SingleNameV3Impl>("Name"));
+    set.Put(nFeature, nName, BitWriter().TerminatedText(kNameBehind).TerminatedText(""));
+  }
   m_id = set.Id(nFeature);
 
   m_pData = std::make_unique<TestDataset>();
   m_pData->Register(&NewLeadEncoding);
   m_pData->Register(m_create);
+  if (bNameBehind) m_pData->Register<SingleNameV3Impl>();
   if (m_pData->Open(map) != VESK_OK) throw std::runtime_error("the map does not open");
 }
 
@@ -162,6 +169,17 @@ AttrValue& EncodingCheckBase::DecodeValue(const BitWriter& record) {
 bool EncodingCheckBase::Rejects(const BitWriter& record) {
   Store(record);
   return !Reader().GetAttribute<AttrValue>(m_id, m_attribute.m_strName);
+}
+
+bool EncodingCheckBase::RejectsAlone(const BitWriter& record) {
+  Store(record, true);
+  const Bytes stored = LeadBits().Append(record).Data();
+  const auto nStoredBits = static_cast<int>(LeadBits().Append(record).BitCount() - kLeadBits);
+  EXPECT_EQ(m_pPlugin->BitSize(nullptr, {}, stored.data(), 0, kLeadBits), nStoredBits);
+  const auto* pName = Reader().GetAttribute<AttrSingleName>(m_id, "Name");
+  const bool bNameRead = pName && pName->GetName() && pName->GetName() == std::string(kNameBehind);
+  EXPECT_TRUE(bNameRead) << "the name behind the record";
+  return bNameRead && !Reader().GetAttribute<AttrValue>(m_id, m_attribute.m_strName);
 }
 
 Bytes EncodingCheckBase::Copy(const BitWriter& record) {

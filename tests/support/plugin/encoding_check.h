@@ -50,6 +50,10 @@ class EncodingCheckBase {
   // Whether a record does not decode.
   bool Rejects(const BitWriter& record);
 
+  // Whether a record does not decode while the feature's "Name" after it still does: BitSize
+  // gives the record's length all the same, from the buffer and from the file.
+  bool RejectsAlone(const BitWriter& record);
+
   // What CopyValue makes of a record at an odd offset, in a stream that was empty.
   Bytes Copy(const BitWriter& record);
 
@@ -66,7 +70,8 @@ class EncodingCheckBase {
   std::unique_ptr<AttrImplBase> m_pPlugin;
 
  private:
-  void Store(const BitWriter& record);
+  // With `bNameBehind`, the feature has a single name after the record.
+  void Store(const BitWriter& record, bool bNameBehind = false);
 
   AttrImplBase* (*m_create)();
   AttributeSpec m_attribute;
