@@ -13,8 +13,8 @@ int SignTextEncoding::LoadTables(CommonDataReader& in, const TableSizes& sizes) 
   m_names.m_vCells = in.Array<char>(uint64_t{sizes.m_nNameCells} * kNameCellBytes);
   m_numbers.m_vCells = in.Array<char>(uint64_t{sizes.m_nNumberCells} * kNumberCellBytes);
   m_languages.Load(in, sizes.m_nLanguageCodeBytes);
-  m_names.m_indexes.Load(in, sizes.m_nNameCodeBytes);
-  m_numbers.m_indexes.Load(in, sizes.m_nNumberCodeBytes);
+  m_names.m_indexes.LoadUnlessEmpty(in, sizes.m_nNameCodeBytes);
+  m_numbers.m_indexes.LoadUnlessEmpty(in, sizes.m_nNumberCodeBytes);
   return in.BytesRead();
 }
 

@@ -88,7 +88,7 @@ int StreetAddressEncoding::Load(CommonDataReader& in) {
   const auto header = in.Value<CommonHeader>();
   if (header.m_nStretchCountBits > kMaxFieldBits) in.Fail();
   m_nStretchCountBits = header.m_nStretchCountBits;
-  m_counts.Load(in, header.m_nCountBytes);
+  m_counts.LoadUnlessEmpty(in, header.m_nCountBytes);
   m_rangeLengths.LoadUnlessEmpty(in, header.m_nRangeLengthBytes);
   m_rightOffsets.LoadUnlessEmpty(in, header.m_nRightOffsetBytes);
   m_streetIds.LoadUnlessEmpty(in, header.m_nStreetIdBytes);

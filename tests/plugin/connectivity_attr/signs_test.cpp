@@ -154,22 +154,40 @@ TEST_F(CodedSigns, DamagedValuesAreRejected) {
   EXPECT_TRUE(check.Rejects(SizedSignValue(Head(1, 0).Bits(2, kMaskBits)))) << "no such mask";
 }
 
-TEST_F(CodedSigns, ANameNeedsTablesAndAnEndingCell) {
-  const auto commonData = [](int32_t nOnlyIndex, std::string_view cell) {
+TEST_F(CodedSigns, ATextNeedsTablesAndAnEndingCell) {
+  enum Codes { kBoth, kNoNames, kNoNumbers };
+  // One cell of each kind, and index codes for nothing but `nOnlyIndex`.
+  const auto commonData = [](int32_t nOnlyIndex, std::string_view cell, Codes eCodes = kBoth) {
     const Bytes languages = HuffmanWriter<LangTag>({LangTag("")}).Table();
     const Bytes codes = GroupWriter({nOnlyIndex}).Table();
-    BitWriter out = BitWriter().U32(1).U32(0).Bits(languages.size(), 32);
-    out.Bits(codes.size(), 32).Bits(codes.size(), 32).Text(cell);
-    return out.Append(languages).Append(codes).Append(codes).Data();
+    const Bytes nameCodes = eCodes == kNoNames ? Bytes() : codes;
+    const Bytes numberCodes = eCodes == kNoNumbers ? Bytes() : codes;
+    BitWriter out = BitWriter().U32(1).U32(1).Bits(languages.size(), 32);
+    out.Bits(nameCodes.size(), 32).Bits(numberCodes.size(), 32).Text(cell).Text(cell.substr(1));
+    return out.Append(languages).Append(nameCodes).Append(numberCodes).Data();
   };
   const std::string_view ending("\0\0\0\0", 4);
-  const BitWriter record =
+  // One signpost, with an official name or an exit number.
+  const BitWriter name =
       SizedSignValue(BitWriter().Bits(1, 4).Append(Head(1, 0)).Bits(1, 4).U64(0));
+  const BitWriter number =
+      SizedSignValue(BitWriter().Bits(1, 4).Append(Head(1, 0)).Bits(0, 12).Bits(1, 4).U64(0));
+  const BitWriter neither = SizedSignValue(BitWriter().Bits(1, 4).Append(Head(1, 0)).U32(0));
   using Check = EncodingCheck<NewSignpostRelaV1Impl>;
-  EXPECT_FALSE(Check(commonData(0, ending)).Rejects(record));
-  EXPECT_TRUE(Check(commonData(0, "Main")).Rejects(record)) << "the only cell is no ending";
-  EXPECT_TRUE(Check(commonData(1, ending)).Rejects(record)) << "no such cell";
-  EXPECT_TRUE(Check(Bytes(20)).Rejects(record)) << "no tables";
+  EXPECT_FALSE(Check(commonData(0, ending)).Rejects(name));
+  EXPECT_FALSE(Check(commonData(0, ending)).Rejects(number));
+  EXPECT_TRUE(Check(commonData(0, "Main")).Rejects(name)) << "the only cell is no ending";
+  EXPECT_TRUE(Check(commonData(1, ending)).Rejects(name)) << "no such cell";
+  EXPECT_TRUE(Check(Bytes(20)).Rejects(name)) << "no tables";
+
+  Check noNames(commonData(0, ending, kNoNames));
+  EXPECT_TRUE(noNames.Rejects(name));
+  EXPECT_FALSE(noNames.Rejects(number));
+  EXPECT_FALSE(noNames.Rejects(neither));
+  Check noNumbers(commonData(0, ending, kNoNumbers));
+  EXPECT_FALSE(noNumbers.Rejects(name));
+  EXPECT_TRUE(noNumbers.Rejects(number));
+  EXPECT_FALSE(noNumbers.Rejects(neither));
 }
 
 }  // namespace

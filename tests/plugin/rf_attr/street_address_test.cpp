@@ -52,10 +52,14 @@ class StreetAddressLayout : public testing::Test {
   static constexpr FeatureId kStreet{7, 40};
 
   Bytes CommonData(uint32_t nCountBits = 3) const {
-    const Bytes tables[] = {m_counts.Table(), m_lengths.Table(), m_offsets.Table(), m_ids.Table()};
+    return CommonData(m_counts.Table(), {}, nCountBits);
+  }
+
+  Bytes CommonData(const Bytes& counts, const Bytes& areaIds, uint32_t nCountBits = 3) const {
+    const Bytes tables[] = {counts, m_lengths.Table(), m_offsets.Table(), m_ids.Table(), areaIds};
     BitWriter out;
     for (const Bytes& table : tables) out.U32(table.size());
-    out.U32(0).U32(nCountBits);
+    out.U32(nCountBits);
     for (const Bytes& table : tables) out.Append(table);
     return out.Data();
   }
@@ -138,6 +142,16 @@ TEST_F(StreetAddressLayout, RejectsDamagedRecords) {
   EncodingCheck<StreetAddressV4Impl> check(CommonData());
   EXPECT_FALSE(check.Rejects(texts({"1", "9", "", ""})));
   for (const auto& c : cases) EXPECT_TRUE(check.Rejects(c.record)) << c.szFault;
+}
+
+TEST_F(StreetAddressLayout, WithoutATableOfCountsRejectsOnlyRoadsWithStreets) {
+  // The street ids serve for the areas too.
+  EncodingCheck<StreetAddressV4Impl> check(CommonData({}, m_ids.Table()));
+  BitWriter areas = BitWriter().Flag(false).Bits(/*left only*/ 1, 2);
+  const StreetAddressV4& address = check.Decode(m_ids.Write(areas, kRoad, kStreet));
+  EXPECT_EQ(Describe(address), "");
+  EXPECT_EQ(address.GetAdminLeft(), nullptr) << "the area is in no file";
+  EXPECT_TRUE(check.Rejects(OneStreet(0)));
 }
 
 TEST_F(StreetAddressLayout, RejectsACountWiderThanAField) {

@@ -45,7 +45,8 @@ class SignTextEncoding : public EncodingBase {
   void ReadName(BitCursor& in, std::string& strText) const;
   void ReadNumber(BitCursor& in, std::string& strText, std::string_view suffix = {}) const;
 
-  // Replaces the tables, and gives `in.BytesRead()`. A set without any table is sound.
+  // Replaces the tables, and gives `in.BytesRead()`. A set without any table is sound, and so is
+  // one without the codes of names or of numbers: only a value that holds such a text fails.
   int LoadTables(CommonDataReader& in, const TableSizes& sizes);
 
  private:
