@@ -22,7 +22,7 @@ int MultiNameStd::ToVesk(OutputStream* pOut) const {
   out.Align().U8(static_cast<uint32_t>(m_vNames.size()));
   out.U8(m_ends.m_nON).U8(m_ends.m_nAN).U8(m_ends.m_nRN);
   for (const SingleName& name : m_vNames) {
-    if (name.m_strName.empty()) return -1;
+    if (name.m_strName.empty() || HasNul(name.m_strName) || HasNul(name.m_strLangTag)) return -1;
     out.TerminatedText(name.m_strName).TerminatedText(name.m_strLangTag);
   }
   return out.BitsWritten();

@@ -29,7 +29,9 @@ int PlainSingleName::Decode(RecordCursor& in) {
 int PlainSingleName::ToVesk(OutputStream* pOut) const {
   RecordWriter out(pOut);
   out.Align();
-  if (m_name.m_strName.empty()) return -1;
+  if (m_name.m_strName.empty() || HasNul(m_name.m_strName) || HasNul(m_name.m_strLangTag)) {
+    return -1;
+  }
   return out.TerminatedText(m_name.m_strName).TerminatedText(m_name.m_strLangTag).BitsWritten();
 }
 

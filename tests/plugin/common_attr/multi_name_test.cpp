@@ -61,10 +61,16 @@ TEST(MultiNameStd, ParsesItsTextIntoUpperCaseSections) {
   EXPECT_EQ(SectionsText(names), "|||");
 }
 
-TEST(MultiNameStd, DoesNotWriteAnEmptyName) {
+TEST(MultiNameStd, DoesNotWriteAnEmptyNameNorATextThatWouldNotReadBack) {
   EncodingCheck<MultiNameStdImpl> check;
   VeskMemoryFile out;
   EXPECT_EQ(check.Decode(PlainMultiNameRecord({{{{"", "eng"}}}})).ToVesk(&out), -1);
+
+  MultiNameStd names(nullptr);
+  for (const std::string_view text : {"%ON=3,A\0B"sv, "%ON=2,A|%AN=6,B:e\0g"sv}) {
+    ASSERT_TRUE(FromKivText(names, text));
+    EXPECT_EQ(names.ToVesk(&out), -1) << text.size();
+  }
 }
 
 TEST(MultiNameV1, DecodesThreeSections) {

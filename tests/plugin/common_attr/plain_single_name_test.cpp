@@ -8,6 +8,7 @@
 namespace {
 
 using namespace test;
+using namespace std::string_view_literals;
 
 BitWriter Stored(const char* szName, const char* szTag) {
   return BitWriter().TerminatedText(szName).TerminatedText(szTag);
@@ -31,6 +32,15 @@ TEST(PlainSingleName, GivesNullForEmptyTextsAndDoesNotWriteAnEmptyName) {
   EXPECT_EQ(name.GetLangTag(), nullptr);
   VeskMemoryFile out;
   EXPECT_EQ(name.ToVesk(&out), -1);
+}
+
+TEST(PlainSingleName, DoesNotWriteANameOrTagThatWouldNotReadBack) {
+  SingleNameV3 name(nullptr);
+  for (const std::string_view text : {"A\0B:eng"sv, "AB:e\0g"sv}) {
+    ASSERT_TRUE(FromKivText(name, text));
+    VeskMemoryFile out;
+    EXPECT_EQ(name.ToVesk(&out), -1) << text.size();
+  }
 }
 
 TEST(PlainSingleName, OnlyTheStandardEncodingUpperCasesItsText) {

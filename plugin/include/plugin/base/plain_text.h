@@ -25,7 +25,7 @@ class PlainText : public EncodedValue<Interface> {
   int ToVesk(OutputStream* pOut) const final {
     RecordWriter out(pOut);
     out.Align();
-    if (m_strText.empty() || m_strText.find('\0') != std::string::npos) return -1;
+    if (m_strText.empty() || HasNul(m_strText)) return -1;
     return out.TerminatedText(m_strText).BitsWritten();
   }
 

@@ -31,6 +31,9 @@ bool WriteEscapedKivText(OutputStream* pOut, std::string strText);
 // For the values to which it is a failure when nothing gets written.
 bool WriteNonEmptyKivText(OutputStream* pOut, const std::string& strText);
 
+// Whether a text holds a NUL, and so would come back cut short from a record that ends it with one.
+inline bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
 // What the getters of optional texts give: null when empty.
 inline const char* TextOrNull(const std::string& strText) {
   return strText.empty() ? nullptr : strText.c_str();

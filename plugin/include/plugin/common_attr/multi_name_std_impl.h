@@ -10,7 +10,7 @@ class MultiNameStd final : public PlainMultiName {
   // Names and tags come out in upper case. More than kMaxNames are refused.
   bool FromKiv(const BYTE* pText, uint32_t nLength) override;
   bool ToKiv(OutputStream* pOut) const override { return WriteKiv(pOut); }
-  // Refuses an empty name.
+  // Refuses an empty name, and a name or tag with a NUL in it, which would not read back.
   int ToVesk(OutputStream* pOut) const override;
 };
 

@@ -10,7 +10,7 @@ class PlainSingleName : public SingleNameValue {
   using SingleNameValue::SingleNameValue;
 
   bool FromKiv(const BYTE* pText, uint32_t nLength) override;
-  // Refuses an empty name.
+  // Refuses an empty name, and a name or tag with a NUL in it, which would not read back.
   int ToVesk(OutputStream* pOut) const override;
 
  private:
