@@ -65,10 +65,10 @@ TEST(PlainText, IsEscapedOnlyOnItsWayOutAndWrittenOnlyIfItReadsBack) {
   ASSERT_TRUE(FromKivText(content, "a\\4b"));
   EXPECT_STREQ(content.GetImgContent(), "a\\4b");
 
-  VeskMemoryFile out;
-  EXPECT_EQ(check.NewValue().ToVesk(&out), -1);
+  // These align the stream before they refuse.
+  EXPECT_EQ(BitsOfRefusedWrite(check.NewValue()), 5u);
   ASSERT_TRUE(FromKivText(content, "a\0b"sv));
-  EXPECT_EQ(content.ToVesk(&out), -1);
+  EXPECT_EQ(BitsOfRefusedWrite(content), 5u);
 }
 
 TEST(Direction, DecodesAListOfTwelveBitValues) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "common/stream/vesk_memory_file.h"
 #include "plugin/rf_attr/border_point_type_impl.h"
 #include "plugin/rf_attr/edge_id_impl.h"
 #include "plugin/rf_attr/fc_std_impl.h"
@@ -123,10 +122,9 @@ TEST(EdgeId, IsAnAlignedTextThatMayNotBeEmpty) {
   EXPECT_TRUE(FromKivText(value, "ab"));
   EXPECT_FALSE(FromKivText(value, ""));
   EXPECT_THAT(ToVeskBytes(value), ElementsAre('a', 'b', 0));
-  VeskMemoryFile out;
   EXPECT_TRUE(FromKivText(value, {"ab\0c", 4}));
-  EXPECT_EQ(value.ToVesk(&out), -1);
-  EXPECT_EQ(check.NewValue().ToVesk(&out), -1);
+  EXPECT_EQ(BitsOfRefusedWrite(value), 0u);
+  EXPECT_EQ(BitsOfRefusedWrite(check.NewValue()), 0u);
 }
 
 }  // namespace

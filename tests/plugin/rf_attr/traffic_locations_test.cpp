@@ -46,6 +46,9 @@ TEST(TmcIdRaw, IsAnAlignedTextThatIsEscapedOnItsWayOut) {
   EXPECT_EQ(ToKivText(value), "+106P04567\\3-106N04566");
   EXPECT_TRUE(FromKivText(value, ""));
   EXPECT_STREQ(value.GetString(), "");
+  EXPECT_EQ(BitsOfRefusedWrite(value), 0u);
+  EXPECT_TRUE(FromKivText(value, {"+1\0", 3}));
+  EXPECT_EQ(BitsOfRefusedWrite(value), 0u);
 }
 
 TEST(TmcReferenceId, ConvertsBetweenNumberAndText) {

@@ -121,6 +121,14 @@ Bytes ToVeskBytes(const AttrValue& value) {
   return ClosedBytes(out);
 }
 
+uint32_t BitsOfRefusedWrite(const AttrValue& value) {
+  VeskMemoryFile out;
+  const Bytes lead = LeadBits().Data();
+  out.WriteBits(lead.data(), kLeadBits);
+  EXPECT_EQ(value.ToVesk(&out), -1);
+  return out.GetCursorPos() * kBitsPerByte + out.GetCursorBitPos() - kLeadBits;
+}
+
 bool FromKivText(AttrValue& value, std::string_view text) {
   KeepSeed("kiv", ToBytes(text));
   const std::string strText(text);

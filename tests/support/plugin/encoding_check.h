@@ -39,6 +39,9 @@ int LoadCommonData(AttrImplBase& plugin, const Bytes& commonData);
 // A value's other forms. A failure of the operation fails the test.
 std::string ToKivText(const AttrValue& value);
 Bytes ToVeskBytes(const AttrValue& value);
+// Expects that ToVesk refuses the value, and gives the bits that it wrote all the same, into a
+// stream that stood at an odd bit.
+uint32_t BitsOfRefusedWrite(const AttrValue& value);
 bool FromKivText(AttrValue& value, std::string_view text);
 
 // The encoding that stands before the value in the maps of EncodingCheck. The caller owns it.

@@ -7,7 +7,10 @@
 #include "plugin/base/encoding.h"
 #include "plugin/base/value_text.h"
 
-template <class Interface>
+// What a refused ToVesk leaves in the stream: some encodings align it first, as they always have.
+enum class RefusedWrite { kAligns, kWritesNothing };
+
+template <class Interface, RefusedWrite eRefused>
 class PlainText : public EncodedValue<Interface> {
  public:
   using EncodedValue<Interface>::EncodedValue;
@@ -23,10 +26,11 @@ class PlainText : public EncodedValue<Interface> {
 
   // Refuses an empty text, and one with a NUL in it, which would not read back.
   int ToVesk(OutputStream* pOut) const final {
+    const bool bRefused = m_strText.empty() || HasNul(m_strText);
+    if (bRefused && eRefused == RefusedWrite::kWritesNothing) return -1;
     RecordWriter out(pOut);
     out.Align();
-    if (m_strText.empty() || HasNul(m_strText)) return -1;
-    return out.TerminatedText(m_strText).BitsWritten();
+    return bRefused ? -1 : out.TerminatedText(m_strText).BitsWritten();
   }
 
  protected:

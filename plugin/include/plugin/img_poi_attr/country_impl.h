@@ -4,7 +4,7 @@
 #include "common/attr/display/attr_country.h"
 #include "plugin/base/plain_text.h"
 
-class Country final : public PlainText<AttrCountry> {
+class Country final : public PlainText<AttrCountry, RefusedWrite::kAligns> {
  public:
   using PlainText::PlainText;
 

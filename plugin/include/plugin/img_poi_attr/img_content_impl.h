@@ -4,7 +4,7 @@
 #include "common/attr/display/attr_img_content.h"
 #include "plugin/base/plain_text.h"
 
-class ImgContent final : public PlainText<AttrImgContent> {
+class ImgContent final : public PlainText<AttrImgContent, RefusedWrite::kAligns> {
  public:
   using PlainText::PlainText;
 

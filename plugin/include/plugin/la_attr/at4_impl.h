@@ -4,7 +4,7 @@
 #include "common/attr/display/attr_at4.h"
 #include "plugin/base/plain_text.h"
 
-class AT4Std final : public PlainText<AttrAT4> {
+class AT4Std final : public PlainText<AttrAT4, RefusedWrite::kAligns> {
  public:
   using PlainText::PlainText;
 

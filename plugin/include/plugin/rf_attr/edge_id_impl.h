@@ -4,7 +4,7 @@
 #include "common/attr/road/attr_edge_id.h"
 #include "plugin/base/plain_text.h"
 
-class EdgeID final : public PlainText<AttrEdgeID> {
+class EdgeID final : public PlainText<AttrEdgeID, RefusedWrite::kWritesNothing> {
  public:
   using PlainText::PlainText;
 

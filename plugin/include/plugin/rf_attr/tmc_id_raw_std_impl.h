@@ -4,7 +4,7 @@
 #include "common/attr/road/attr_traffic_locations.h"
 #include "plugin/base/plain_text.h"
 
-class AttrTmcIdRawStd final : public PlainText<AttrTmcIdRaw> {
+class AttrTmcIdRawStd final : public PlainText<AttrTmcIdRaw, RefusedWrite::kWritesNothing> {
  public:
   using PlainText::PlainText;
 
