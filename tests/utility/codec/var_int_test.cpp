@@ -18,7 +18,7 @@ void ExpectStoredAs(const Coded& value, const Bytes& stored) {
   EXPECT_EQ(record, expected);
 
   Coded decoded;
-  EXPECT_EQ(decoded.FromBits(record.data(), 3), stored.size() * 8);
+  EXPECT_EQ(decoded.FromBits(record.data(), 3, record.data() + record.size()), stored.size() * 8);
   EXPECT_EQ(decoded.GetValue(), value.GetValue());
   EXPECT_EQ(decoded.FromBits(record.data(), 3, &record.back()), 0u);
   EXPECT_EQ(decoded.GetValue(), Coded().GetValue());
@@ -38,8 +38,8 @@ TEST(VarUInt32, StoresSevenBitGroupsMostSignificantFirst) {
 }
 
 TEST(VarUInt32, StopsAfterFiveBytes) {
-  const Bytes endless(5, 0x81);
-  EXPECT_EQ(VarUInt32().FromBits(endless.data(), 0), 0u);
+  const Bytes endless(6, 0x81);
+  EXPECT_EQ(VarUInt32().FromBits(endless.data(), 0, endless.data() + endless.size()), 0u);
 }
 
 TEST(VInt32, InterleavesTheSigns) {
@@ -63,16 +63,35 @@ TEST(VString, StoresLengthAndBytes) {
 TEST(VString, EndsAtANulButConsumesEveryByte) {
   const Bytes record = {3, 'a', 0, 'b'};
   VString text;
-  EXPECT_EQ(text.FromBits(record.data(), 0), 32u);
+  const BYTE* pEnd = record.data() + record.size();
+  EXPECT_EQ(text.FromBits(record.data(), 0, pEnd), 32u);
   EXPECT_EQ(text.GetValue(), "a");
-  EXPECT_EQ(VString::BitsSize(record.data(), 0), 32u);
+  EXPECT_EQ(VString::BitsSize(record.data(), 0, pEnd), 32u);
 }
 
 TEST(VString, RefusesALengthBeyondTheData) {
-  // Eight times this length wraps to 8.
-  const Bytes record = {0x82, 0x80, 0x80, 0x80, 0x01, 'a'};
-  EXPECT_EQ(VString().FromBits(record.data(), 0, record.data() + record.size()), 0u);
-  EXPECT_EQ(VString::BitsSize(record.data(), 0), 0u);
+  const Bytes records[] = {
+      {2, 'a'},
+      // Eight times this length wraps to 8.
+      {0x82, 0x80, 0x80, 0x80, 0x01, 'a'},
+      // Eight megabytes, which fit a count of bits.
+      {0x84, 0x80, 0x80, 0x00, 'a'},
+  };
+  for (const Bytes& record : records) {
+    const BYTE* pEnd = record.data() + record.size();
+    VString text("earlier");
+    EXPECT_EQ(text.FromBits(record.data(), 0, pEnd), 0u) << record.size();
+    EXPECT_EQ(text.GetValue(), "") << record.size();
+    EXPECT_EQ(VString::BitsSize(record.data(), 0, pEnd), 0u) << record.size();
+  }
+}
+
+TEST(VarInts, ReadNothingWithoutAnEnd) {
+  const Bytes record = {1, 'a'};
+  EXPECT_EQ(VString().FromBits(record.data(), 0, nullptr), 0u);
+  EXPECT_EQ(VString::BitsSize(record.data(), 0, nullptr), 0u);
+  EXPECT_EQ(VarUInt32().FromBits(record.data(), 0, nullptr), 0u);
+  EXPECT_EQ(VInt32().FromBits(record.data(), 0, nullptr), 0u);
 }
 
 }  // namespace

@@ -41,10 +41,11 @@ TEST(NameDecoder, JoinsDictionaryWordsAndLiterals) {
     BitWriter out;
     const Bytes record = writer.Write(out.Bits(7, 3), strName).Data();
     const int nBits = out.BitCount() - 3;
+    const BYTE* pEnd = record.data() + record.size();
     std::string strDecoded = "earlier";
-    EXPECT_EQ(decoder.Decode(record.data(), 3, strDecoded), nBits);
+    EXPECT_EQ(decoder.Decode(record.data(), 3, strDecoded, pEnd), nBits);
     EXPECT_EQ(strDecoded, strName);
-    EXPECT_EQ(decoder.BitSize(record.data(), 3), nBits);
+    EXPECT_EQ(decoder.BitSize(record.data(), 3, pEnd), nBits);
     EXPECT_EQ(decoder.Decode(record.data(), 3, strDecoded, &record.back()), -1);
   }
 }
@@ -71,6 +72,23 @@ TEST(NameDecoder, RejectsAnUndecodableKeyAndANameThatCannotEnd) {
   ExpectNoName(decoder, {0});
 }
 
+TEST(NameDecoder, RejectsALiteralBeyondTheDataAndDataWithoutAnEnd) {
+  const GroupWriter keys({-1, 0, 2});
+  Decoder decoder;
+  ASSERT_TRUE(decoder.Init(TwoWordParam(keys.Table())));
+  BitWriter out;
+  keys.Write(out, 2);
+  // A length of eight megabytes.
+  for (const int nByte : {0x84, 0x80, 0x80, 0x00, 0x61}) out.Bits(nByte, 8);
+  ExpectNoName(decoder, out.Data());
+
+  BitWriter name;
+  const Bytes record = keys.Write(keys.Write(name, 0), -1).Data();
+  std::string strName;
+  EXPECT_EQ(decoder.Decode(record.data(), 0, strName, nullptr), -1);
+  EXPECT_EQ(decoder.BitSize(record.data(), 0, nullptr), -1);
+}
+
 TEST(NameDecoder, RejectsANameOfTooManyWords) {
   const GroupWriter keys({-1, 0});
   Decoder decoder;
@@ -79,7 +97,8 @@ TEST(NameDecoder, RejectsANameOfTooManyWords) {
   for (uint32_t i = 0; i <= kMaxNameWords; ++i) keys.Write(out, 0);
   const Bytes record = keys.Write(out, -1).Data();
   ExpectNoName(decoder, record);
-  EXPECT_EQ(decoder.BitSize(record.data(), 1), int{kMaxNameWords} + 1);
+  EXPECT_EQ(decoder.BitSize(record.data(), 1, record.data() + record.size()),
+            int{kMaxNameWords} + 1);
 }
 
 TEST(NameDecoder, DecodesNothingAfterAFailedInit) {
@@ -98,10 +117,12 @@ TEST(NameDecoder, GivesEmptyNamesWithAnEmptyCodecButStillMeasures) {
   ASSERT_TRUE(decoder.Init(TwoWordParam(keys.Table(), 0)));
   BitWriter out;
   keys.Write(keys.Write(out, 0), -1);
+  const Bytes record = out.Data();
+  const BYTE* pEnd = record.data() + record.size();
   std::string strName = "earlier";
-  EXPECT_EQ(decoder.Decode(out.Data().data(), 0, strName), 0);
+  EXPECT_EQ(decoder.Decode(record.data(), 0, strName, pEnd), 0);
   EXPECT_EQ(strName, "");
-  EXPECT_EQ(decoder.BitSize(out.Data().data(), 0), 2);
+  EXPECT_EQ(decoder.BitSize(record.data(), 0, pEnd), 2);
 }
 
 }  // namespace

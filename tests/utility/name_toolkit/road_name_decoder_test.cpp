@@ -33,7 +33,8 @@ class RoadNames : public testing::Test {
   }
 
   int Decode(const BitWriter& code) {
-    return m_decoder.Decode(code.Data().data(), kBitOffset, m_strName);
+    const test::Bytes& record = code.Data();
+    return m_decoder.Decode(record.data(), kBitOffset, m_strName, record.data() + record.size());
   }
 
   const test::GroupWriter m_keys{{-1, 0, 1, 2, 3}};
@@ -53,7 +54,8 @@ TEST_F(RoadNames, JoinWordsAndTrailingLiterals) {
     const int nBits = code.BitCount() - kBitOffset;
     EXPECT_EQ(Decode(code), nBits);
     EXPECT_EQ(m_strName, strName);
-    EXPECT_EQ(m_decoder.BitSize(code.Data().data(), kBitOffset), nBits);
+    const BYTE* pEnd = code.Data().data() + code.Data().size();
+    EXPECT_EQ(m_decoder.BitSize(code.Data().data(), kBitOffset, pEnd), nBits);
 
     for (size_t nBytes = 0; nBytes < code.Data().size(); ++nBytes) {
       const test::Bytes cut(code.Data().begin(), code.Data().begin() + nBytes);
@@ -64,12 +66,23 @@ TEST_F(RoadNames, JoinWordsAndTrailingLiterals) {
   }
 }
 
-TEST_F(RoadNames, FailOnUnknownKeysAndAbsurdLengths) {
+TEST_F(RoadNames, FailOnUnknownKeysAbsurdLengthsAndDataWithoutAnEnd) {
   EXPECT_EQ(Decode(Code({2, 0}, {0, 3})), -1);
   EXPECT_EQ(Decode(Code({2, 0}, {-1, 0})), -1);
   EXPECT_EQ(Decode(Code({65535, 0}, {})), -1);
-  EXPECT_EQ(m_decoder.Decode(nullptr, 0, m_strName), -1);
-  EXPECT_EQ(m_decoder.BitSize(nullptr, 0), -1);
+
+  // A literal of eight megabytes.
+  BitWriter longLiteral = Code({2, 0}, {0, 2});
+  for (const int nByte : {0x84, 0x80, 0x80, 0x00, 0x61}) longLiteral.Bits(nByte, 8);
+  EXPECT_EQ(Decode(longLiteral), -1);
+  const test::Bytes& record = longLiteral.Data();
+  EXPECT_EQ(m_decoder.BitSize(record.data(), kBitOffset, record.data() + record.size()), -1);
+
+  const test::Bytes name = Code({2, 0}, {0, 1}).Data();
+  EXPECT_EQ(m_decoder.Decode(name.data(), kBitOffset, m_strName, nullptr), -1);
+  EXPECT_EQ(m_decoder.BitSize(name.data(), kBitOffset, nullptr), -1);
+  EXPECT_EQ(m_decoder.Decode(nullptr, 0, m_strName, name.data()), -1);
+  EXPECT_EQ(m_decoder.BitSize(nullptr, 0, name.data()), -1);
 }
 
 TEST_F(RoadNames, AreAllLiteralsWithoutAWordTrie) {

@@ -22,7 +22,7 @@ uint32_t VarUInt32::ToBits(BYTE* pTarget, uint32_t nBitOffset) const {
 }
 
 uint32_t VarUInt32::FromBits(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd) {
-  BitCursor in = CodeCursor(pData, nBitOffset, pEnd);
+  BitCursor in = EndedCodeCursor(pData, nBitOffset, pEnd);
   m_nValue = Read(in);
   return BitsReadOr(in, 0);
 }

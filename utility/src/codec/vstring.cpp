@@ -40,13 +40,13 @@ uint32_t VString::ToBits(BYTE* pTarget, uint32_t nBitOffset) const {
 }
 
 uint32_t VString::FromBits(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd) {
-  BitCursor in = CodeCursor(pData, nBitOffset, pEnd);
+  BitCursor in = EndedCodeCursor(pData, nBitOffset, pEnd);
   Read(in, m_strValue);
   return BitsReadOr(in, 0);
 }
 
 uint32_t VString::BitsSize(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd) {
-  BitCursor in = CodeCursor(pData, nBitOffset, pEnd);
+  BitCursor in = EndedCodeCursor(pData, nBitOffset, pEnd);
   Skip(in);
   return BitsReadOr(in, 0);
 }

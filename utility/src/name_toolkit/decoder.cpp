@@ -1,5 +1,6 @@
 #include "utility/name_toolkit/decoder.h"
 
+#include "utility/codec/code_cursor.h"
 #include "utility/codec/vstring.h"
 #include "utility/name_toolkit/name_limits.h"
 
@@ -44,13 +45,13 @@ bool Decoder::Skip(BitCursor& in) const {
 
 int Decoder::Decode(const BYTE* pData, int nBitOffset, std::string& strName,
                     const BYTE* pEnd) const {
-  BitCursor in = CodeCursor(pData, nBitOffset, pEnd);
+  BitCursor in = EndedCodeCursor(pData, nBitOffset, pEnd);
   Read(in, strName);
   return in.BitsRead();
 }
 
 int Decoder::BitSize(const BYTE* pData, int nBitOffset, const BYTE* pEnd) const {
-  BitCursor in = CodeCursor(pData, nBitOffset, pEnd);
+  BitCursor in = EndedCodeCursor(pData, nBitOffset, pEnd);
   Skip(in);
   return in.BitsRead();
 }

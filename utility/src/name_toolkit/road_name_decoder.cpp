@@ -3,6 +3,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include "common/kiv/kiv_symbol.h"
+#include "utility/codec/code_cursor.h"
 #include "utility/codec/vstring.h"
 #include "utility/name_toolkit/name_limits.h"
 
@@ -71,14 +72,15 @@ bool RoadNameDecoder::Skip(BitCursor& in) const {
   return in.Ok();
 }
 
-int RoadNameDecoder::Decode(const BYTE* pData, uint32_t nBitOffset, std::string& strName) const {
-  BitCursor in = BitCursor::Unbounded(pData, nBitOffset);
+int RoadNameDecoder::Decode(const BYTE* pData, uint32_t nBitOffset, std::string& strName,
+                            const BYTE* pEnd) const {
+  BitCursor in = EndedCodeCursor(pData, nBitOffset, pEnd);
   Read(in, strName);
   return in.BitsRead();
 }
 
-int RoadNameDecoder::BitSize(const BYTE* pData, uint32_t nBitOffset) const {
-  BitCursor in = BitCursor::Unbounded(pData, nBitOffset);
+int RoadNameDecoder::BitSize(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd) const {
+  BitCursor in = EndedCodeCursor(pData, nBitOffset, pEnd);
   Skip(in);
   return in.BitsRead();
 }

@@ -14,6 +14,12 @@ inline BitCursor CodeCursor(const BYTE* pData, size_t nBitOffset, const BYTE* pE
   return pEnd ? BitCursor(pData, pEnd - pData, nOffset) : BitCursor::Unbounded(pData, nOffset);
 }
 
+// A cursor over the bytes before `pEnd`; without an end, one that has failed. For the codecs whose
+// stored lengths can only be checked against the end of the data.
+inline BitCursor EndedCodeCursor(const BYTE* pData, size_t nBitOffset, const BYTE* pEnd) {
+  return pEnd ? CodeCursor(pData, nBitOffset, pEnd) : BitCursor();
+}
+
 inline size_t BitsReadOr(const BitCursor& in, size_t nOnFailure) {
   return in.Ok() ? static_cast<size_t>(in.BitsRead()) : nOnFailure;
 }

@@ -1,7 +1,7 @@
 // Integers stored in as few bytes as they need, at any bit position. Both are plain values.
 //
 // Read fails the cursor and gives 0 on damage. FromBits and ToBits give the number of bits, and 0
-// on failure.
+// on failure. FromBits reads nothing at or after `pEnd`, the end of the data.
 #pragma once
 
 #include "common/bits/bit_cursor.h"
@@ -25,7 +25,7 @@ class VarUInt32 {
   uint32_t GetValue() const { return m_nValue; }
   uint32_t BitsSize() const;
   uint32_t ToBits(BYTE* pTarget, uint32_t nBitOffset) const;
-  uint32_t FromBits(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd = nullptr);
+  uint32_t FromBits(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd);
 
  private:
   static constexpr uint32_t kGroupBits = 7;
@@ -47,7 +47,7 @@ class VInt32 {
   uint32_t ToBits(BYTE* pTarget, uint32_t nBitOffset) const {
     return m_stored.ToBits(pTarget, nBitOffset);
   }
-  uint32_t FromBits(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd = nullptr) {
+  uint32_t FromBits(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd) {
     return m_stored.FromBits(pData, nBitOffset, pEnd);
   }
 

@@ -1,7 +1,8 @@
 // A text stored at any bit position as a VarUInt32 length and that many bytes. A stored NUL ends
 // the text early; the bytes behind it are passed over.
 //
-// ToBits, FromBits and BitsSize give the number of bits, and 0 on failure.
+// ToBits, FromBits and BitsSize give the number of bits, and 0 on failure. Reading stops at
+// `pEnd`, the end of the data, which a stored length must not pass.
 #pragma once
 
 #include <string>
@@ -23,9 +24,8 @@ class VString {
   uint32_t BitsSize() const;
   uint32_t ToBits(BYTE* pTarget, uint32_t nBitOffset) const;
 
-  // The stored length can only be checked against `pEnd`, so leave that out for trusted data only.
-  uint32_t FromBits(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd = nullptr);
-  static uint32_t BitsSize(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd = nullptr);
+  uint32_t FromBits(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd);
+  static uint32_t BitsSize(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd);
 
  private:
   std::string m_strValue;

@@ -29,10 +29,9 @@ class Decoder {
   // Passes over a coded name, even if the parameters call the codec empty.
   bool Skip(BitCursor& in) const;
 
-  // The same on plain pointers. Both give the bits of the name, or -1.
-  int Decode(const BYTE* pData, int nBitOffset, std::string& strName,
-             const BYTE* pEnd = nullptr) const;
-  int BitSize(const BYTE* pData, int nBitOffset, const BYTE* pEnd = nullptr) const;
+  // The same on the bytes before `pEnd`. Both give the bits of the name, or -1.
+  int Decode(const BYTE* pData, int nBitOffset, std::string& strName, const BYTE* pEnd) const;
+  int BitSize(const BYTE* pData, int nBitOffset, const BYTE* pEnd) const;
 
  private:
   // False at the end of the name, and on damage, which fails the cursor.

@@ -23,9 +23,9 @@ class RoadNameDecoder {
   bool Read(BitCursor& in, std::string& strName) const;
   bool Skip(BitCursor& in) const;
 
-  // The same for a buffer that the caller vouches for. Both give the bits of the name, or -1.
-  int Decode(const BYTE* pData, uint32_t nBitOffset, std::string& strName) const;
-  int BitSize(const BYTE* pData, uint32_t nBitOffset) const;
+  // The same on the bytes before `pEnd`. Both give the bits of the name, or -1.
+  int Decode(const BYTE* pData, uint32_t nBitOffset, std::string& strName, const BYTE* pEnd) const;
+  int BitSize(const BYTE* pData, uint32_t nBitOffset, const BYTE* pEnd) const;
 
  private:
   struct Code;
