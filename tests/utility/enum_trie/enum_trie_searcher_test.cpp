@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "common/text/utf8_case.h"
 #include "support/common/temp_dir.h"
 #include "support/utility/enum_trie_writer.h"
 
@@ -141,19 +142,65 @@ TYPED_TEST(EnumTries, StayWithinDamagedImages) {
 }
 
 TEST(EnumTrieSearcher, FindsPrefixesInAnyLetterCase) {
-  const Bytes image = EnumTrieImage(
-      {"", "AB", "AC", "Ab", "QUÉBEC", "Quebec", "Québec", "aBc", "b", "x×", "x÷", "中"});
+  const Bytes image = EnumTrieImage({"", "AB", "AC", "Ab", "QUÉBEC", "Quebec", "Québec", "aBc", "b",
+                                     "x×", "x÷", "中", "\xC3\x11", "\xC3Q", "\xC3\xC4"});
   BinEnumTrie trie;
   ASSERT_EQ(trie.Init(image.data(), image.size()), 1);
   const std::pair<const char*, std::vector<uint32_t>> cases[] = {
-      {"ab", {1, 3, 7}}, {"a", {1, 2, 3, 7}}, {"B", {8}},   {"Québec", {4, 6}}, {"quÉ", {4, 6}},
-      {"X÷", {10}},      {"中", {11}},        {"abcd", {}}, {"不", {}}};
+      {"ab", {1, 3, 7}},
+      {"a", {1, 2, 3, 7}},
+      {"B", {8}},
+      {"Québec", {4, 6}},
+      {"quÉ", {4, 6}},
+      {"X÷", {10}},
+      {"中", {14}},
+      {"abcd", {}},
+      {"不", {}},
+      // Bytes that follow a Latin-1 lead but are no letters of it keep their case.
+      {"\xC3", {11, 12, 13}},
+      {"\xC3\xC4", {13}},
+      {"\xC3\xE4", {}},
+      {"\xC3\x31", {}},
+      {"\xC3q", {}}};
   std::vector<uint32_t> vIds = {99};
   for (const auto& [szPrefix, vExpected] : cases) {
     EXPECT_EQ(EnumTrieSearcher(trie).GetCasePrefixIDs(szPrefix, vIds), vExpected.size());
     EXPECT_EQ(vIds, vExpected) << szPrefix;
   }
   EXPECT_EQ(EnumTrieSearcher(trie).GetCasePrefixIDs("", vIds), trie.GetStringCount());
+}
+
+TEST(EnumTrieSearcher, ChangesTheCaseOfEachByteAsInTheWholeText) {
+  const char* const pieces[] = {"a",    "A", "é",    "É", "\xC3", "\xC4",
+                                "\xE4", "1", "\x11", "ÿ", "中",   " "};
+  const auto randomText = [&](std::mt19937& random) {
+    std::string strText;
+    for (uint32_t n = 1 + random() % 4; n > 0; --n) strText += pieces[random() % std::size(pieces)];
+    return strText;
+  };
+  const auto upper = [](std::string strText) {
+    ToUpperUTF8(strText.data());
+    return strText;
+  };
+  std::mt19937 random(5);
+  Strings strings;
+  while (strings.size() < 300) strings.insert(randomText(random));
+  const Bytes image = EnumTrieImage(strings);
+  BinEnumTrie trie;
+  ASSERT_EQ(trie.Init(image.data(), image.size()), 1);
+
+  for (int nRound = 0; nRound < 300; ++nRound) {
+    const std::string strPrefix = randomText(random);
+    std::vector<uint32_t> vExpected;
+    uint32_t nId = 0;
+    for (const std::string& strText : strings) {
+      ++nId;
+      if (upper(strText.substr(0, strPrefix.size())) == upper(strPrefix)) vExpected.push_back(nId);
+    }
+    std::vector<uint32_t> vIds;
+    EnumTrieSearcher(trie).GetCasePrefixIDs(strPrefix, vIds);
+    EXPECT_EQ(vIds, vExpected) << strPrefix;
+  }
 }
 
 TEST(EnumTrieSearcher, MeetsNoEntryTwiceWhenChildAndSiblingCoincide) {

@@ -5,10 +5,12 @@
 #include <climits>
 #include <numeric>
 
+#include "common/text/utf8_case.h"
 #include "trie_navigator.h"
 
 namespace {
 
+// A byte that upper-cases to another is that byte with this bit set.
 constexpr uint8_t kLowerCaseBit = 0x20;
 constexpr size_t kUsualPendingCount = 8;
 
@@ -93,18 +95,6 @@ class TrieWalk : public TrieNavigator<Trie> {
 
   uint32_t m_nStringCount;
 };
-
-// Upper-cases one byte of UTF-8 text. A trie offers its strings byte by byte, in no whole form
-// that could be upper-cased.
-uint8_t FoldCase(uint8_t nPrevious, uint8_t nByte) {
-  constexpr uint8_t kLatin1Lead = 0xC3;
-  constexpr uint8_t kDivisionSign = 0xB7;
-  constexpr uint8_t kSmallYWithDiaeresis = 0xBF;
-  const bool bFolds = nPrevious == kLatin1Lead
-                          ? nByte != kDivisionSign && nByte != kSmallYWithDiaeresis
-                          : nByte >= 'a' && nByte <= 'z';
-  return bFolds ? nByte & ~kLowerCaseBit : nByte;
-}
 
 void AppendIds(IdRange range, std::vector<uint32_t>& vIds) {
   // The ranges of a damaged image could repeat ids without bound.
@@ -203,25 +193,28 @@ void EnumTrieSearcher::GetCasePrefixIDsStack(std::string_view prefix,
   struct State {
     Walk::Node node;
     size_t nMatched = 0;
+    // Where the case change stands before the next byte. A string that matched the prefix so far
+    // begins its characters where the prefix does, so one walk serves both.
+    Utf8CaseWalk textCase;
   };
   Walk walk(m_trie);
   boost::container::small_vector<State, kUsualPendingCount> vPending(1);
   while (!vPending.empty()) {
-    auto [node, nMatched] = vPending.back();
+    auto [node, nMatched, textCase] = vPending.back();
     vPending.pop_back();
     if (nMatched == prefix.size()) {
       AppendIds(walk.RangeOf(node), vIds);
       continue;
     }
 
-    const uint8_t nPrevious = nMatched == 0 ? 0 : prefix[nMatched - 1];
-    const uint8_t nWanted = FoldCase(nPrevious, prefix[nMatched]);
+    const Utf8CaseWalk symbolCase = textCase;
+    const uint8_t nWanted = textCase.ToUpper(prefix[nMatched]);
     const size_t nOlder = vPending.size();
     for (bool bMore = walk.ToChild(node); bMore && node.entry.nSymbol <= (nWanted | kLowerCaseBit);
          bMore = walk.ToSibling(node)) {
       // Beneath its elder sibling, so that the ids come in ascending order.
-      if (FoldCase(nPrevious, node.entry.nSymbol) == nWanted) {
-        vPending.insert(vPending.begin() + nOlder, {node, nMatched + 1});
+      if (Utf8CaseWalk(symbolCase).ToUpper(node.entry.nSymbol) == nWanted) {
+        vPending.insert(vPending.begin() + nOlder, {node, nMatched + 1, textCase});
       }
     }
   }
