@@ -42,14 +42,28 @@ TEST(EnumTrie, SumsValuesAlongTheirStrings) {
                                      EnumTrieEntry('C', 0, true, false, 100)));
 }
 
-TEST(EnumTrie, RefusesWhatItsFieldsCannotHold) {
+TEST(EnumTrie, RefusesWhatItsFieldsCannotHoldWhereLookupsReadIt) {
   Strings strings;
   for (int i = 0; i < 65535; ++i) strings.insert(strings.end(), std::to_string(100000 + i));
   EnumTrie trie;
   EXPECT_TRUE(trie.Build(strings));
+  EXPECT_EQ(trie.GetTrieEntries().front().GetDescendantNum(), 65535);
+
+  // Below a first entry without a sibling the count is never read, and keeps its low bits.
   strings.insert("1x");
-  EXPECT_FALSE(trie.Build(strings));
-  EXPECT_EQ(trie.GetSize(), 0u);
+  ASSERT_TRUE(trie.Build(strings));
+  EXPECT_EQ(trie.GetTrieEntries().front().GetDescendantNum(), 0);
+  EXPECT_EQ(trie.GetTrieEntries().front().GetAddress(), static_cast<int32_t>(trie.GetSize()));
+
+  // Where a lookup passes over the entry to reach its sibling, it reads the count.
+  Strings withSibling = strings;
+  withSibling.insert("2");
+  Strings deeper = {"02"};
+  for (const std::string& strText : strings) deeper.insert("0" + strText);
+  for (const Strings& refused : {withSibling, deeper}) {
+    EXPECT_FALSE(trie.Build(refused)) << refused.size();
+    EXPECT_EQ(trie.GetSize(), 0u);
+  }
 
   EXPECT_FALSE(trie.Build(Strings{std::string(1 << 22, 'a'), "b"}));
 }

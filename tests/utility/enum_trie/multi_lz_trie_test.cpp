@@ -18,10 +18,42 @@ TEST(MultiLzTrieCreate, WritesEachImageBehindItsKeyAndSize) {
   const Bytes entries = {'A', 1, 0, 0x80, 0, 0, 'B', 0, 0, 0x80, 0, 0};
   EXPECT_EQ(block, BitWriter().U32(1).U32(7).U32(20).U32(2).U32(2).Append(entries).Data());
 
-  std::set<std::string> tooMany;
-  for (int i = 0; i < 65536; ++i) tooMany.insert(tooMany.end(), std::to_string(100000 + i));
+  // The first entry, 1, has a sibling, so a lookup of 2 reads its count of strings.
+  std::set<std::string> tooMany = {"2"};
+  for (int i = 0; i < 65536; ++i) tooMany.insert(std::to_string(100000 + i));
   EXPECT_EQ(MultiLzTrieCreate::BuildMultiTrie({{7, tooMany}}, block), -1);
   EXPECT_EQ(block.size(), 32u);
+}
+
+TEST(MultiLzTrieCreate, StoresMoreStringsBelowALoneFirstEntryThanItsCountHolds) {
+  constexpr uint32_t kCount = 70000;
+  std::set<std::string> strings;
+  for (uint32_t i = 0; i < kCount; ++i) strings.insert("S" + std::to_string(1000000 + i));
+  Bytes block;
+  ASSERT_GT(MultiLzTrieCreate::BuildMultiTrie({{7, strings}}, block), 0);
+  MultiLzTrieSearch tries;
+  ASSERT_TRUE(tries.Init(block.data(), block.size()));
+
+  uint32_t nRank = 0;
+  for (const std::string& strText : strings) {
+    ++nRank;
+    uint32_t nId = 0;
+    std::string strFound;
+    ASSERT_EQ(tries.GetKeyByString(7, strText, nId), 1) << strText;
+    ASSERT_EQ(nId, nRank) << strText;
+    ASSERT_EQ(tries.GetStringByKey(7, nRank, strFound), 1) << nRank;
+    ASSERT_EQ(strFound, strText) << nRank;
+  }
+  const std::pair<const char*, IdRange> prefixes[] = {
+      {"", {1, kCount}}, {"S1", {1, kCount}}, {"s", {}}};
+  for (const auto& [szPrefix, expected] : prefixes) {
+    IdRange range;
+    EXPECT_EQ(tries.GetPrefixIdRange(7, szPrefix, range), 1);
+    EXPECT_EQ(range, expected) << szPrefix;
+    std::vector<uint32_t> vIds;
+    EXPECT_EQ(tries.GetPrefixIds(7, szPrefix, vIds), 1);
+    EXPECT_EQ(vIds.size(), kCount) << szPrefix;
+  }
 }
 
 TEST(MultiLzTrieSearch, AnswersFromItsOwnCopyOfTheKeysTrie) {

@@ -84,20 +84,30 @@ bool EnumTrie::AddTrieValue(EnumTrieEntry& entry, int nValue) {
 
 bool EnumTrie::PostProcess() {
   if (m_vEntries.empty()) return true;
+  // No lookup passes over a first entry without a sibling, so none reads its count of strings,
+  // which may then outgrow its field: only the low bits are kept.
   EnumTrieEntry& first = m_vEntries.front();
-  if (first.GetAddress() == 0 && !Link(first, m_vEntries.size())) return false;
-  for (size_t i = 0; i < m_vEntries.size(); ++i) {
+  const bool bLoneFirst = first.GetAddress() == 0;
+  if (bLoneFirst) {
+    if (!Link(first, m_vEntries.size())) return false;
+    first.SetDescendantNum(
+        static_cast<uint16_t>(CountWords(1, m_vEntries.size()) & EnumEntry::kMaxDescendants));
+  }
+  for (size_t i = bLoneFirst ? 1 : 0; i < m_vEntries.size(); ++i) {
     const size_t nDistance = m_vEntries[i].GetAddress();
     if (nDistance != 0 && !ComputeDN(i + 1, i + nDistance)) return false;
   }
   return true;
 }
 
-// Counts the strings that end in a range of entries as the descendants of the entry before it.
+// Sets the descendants of the entry before a range of entries to the strings that end in it.
 bool EnumTrie::ComputeDN(size_t nFrom, size_t nTo) {
-  const auto nWords = std::count_if(m_vEntries.begin() + nFrom, m_vEntries.begin() + nTo,
-                                    [](const TrieEntry& entry) { return entry.IsEndOfWord(); });
-  return SetDescendants(m_vEntries[nFrom - 1], nWords);
+  return SetDescendants(m_vEntries[nFrom - 1], CountWords(nFrom, nTo));
+}
+
+size_t EnumTrie::CountWords(size_t nFrom, size_t nTo) const {
+  return std::count_if(m_vEntries.begin() + nFrom, m_vEntries.begin() + nTo,
+                       [](const TrieEntry& entry) { return entry.IsEndOfWord(); });
 }
 
 std::vector<BYTE> EnumTrie::GetImage() const {

@@ -17,7 +17,7 @@ namespace LzTrie {
 class EnumTrie {
  public:
   // An empty string is counted but not stored. False, with the trie left empty, when an address
-  // or a descendant count does not fit its stored field.
+  // does not fit its stored field, or a descendant count that lookups read.
   bool Build(const std::set<std::string>& strings);
 
   // Builds only the shape: each entry's descendant count is the sum of the values of the strings
@@ -39,6 +39,7 @@ class EnumTrie {
 
   bool PostProcess();
   bool ComputeDN(size_t nFrom, size_t nTo);
+  size_t CountWords(size_t nFrom, size_t nTo) const;
   bool Abandon();
 
   std::vector<EnumTrieEntry> m_vEntries;  // in preorder
