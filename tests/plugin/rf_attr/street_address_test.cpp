@@ -349,10 +349,13 @@ using StreetAddressV2OnMap = StreetAddressOnMap<StreetAddressV2Impl>;
 
 TEST_F(StreetAddressV2OnMap, WritesItsTextAndIsNoMultiLanguageAddress) {
   const HouseNumberInfo stretch = Stretch({1, 9, kSchemeOdd}, {});
+  // The text names the ids only, so an id of another set serves as the right street of the last.
   Open({{{}, {{{kElm, kRiver}, {stretch}}}, {}, {{{kOak, kHighway}}}},
-        {{}, {}, {}, {}, {kElmford, kNorthbank}}});
+        {{}, {}, {}, {}, {kElmford, kNorthbank}},
+        {{}, {{{kOak, kNorthbank}}}}});
   EXPECT_EQ(ToKivText(Road(0)), "2,0|1|1,0,3;1;1,9,,^1,1,2;3");
   EXPECT_EQ(ToKivText(Road(1)), "2,1|0|0,0,1");
+  EXPECT_EQ(ToKivText(Road(2)), "2,2|1|1,1,0,1;1");
   EXPECT_EQ(m_data.Reader().GetAttribute<AttrMultiLanguageStreetAddress>({2, 0}, "Address"),
             nullptr);
 }

@@ -46,6 +46,8 @@ TEST(KivRecords, ReadAndWriteFeatureIds) {
                                        {"7,,2"},
                                        {"7,1,"},
                                        {"7,1,7,2", true, "7,1,2"},
+                                       {"7,1,8,2"},
+                                       {"7,1,,2", true, "7,1,"},
                                        {",,8,2", true, "8,,2"},
                                        {"7,1", false, "65535,,"}});
 
@@ -58,6 +60,35 @@ TEST(KivRecords, ReadAndWriteFeatureIds) {
   ASSERT_TRUE(Read(pair, "7,1,8,2"));
   EXPECT_EQ(pair.Get1stFeatureId(), FeatureId(7, 1));
   EXPECT_EQ(pair.Get2ndFeatureId(), FeatureId(8, 2));
+}
+
+TEST(KivRecords, ReadBackTwoFeatureIdsInOneSetOrInTwo) {
+  const FeatureId kInvalid;
+  const struct {
+    FeatureId first, second;
+    const char* szText;
+  } cases[] = {
+      {{3, 4}, {5, 7}, "3,4,5,7"},
+      {{3, 4}, {3, 7}, "3,4,7"},
+      {{0, 0}, {65534, 0xFFFFFFFE}, "0,0,65534,-2"},
+      {{3, 4}, kInvalid, "3,4,"},
+      {kInvalid, {5, 7}, "5,,7"},
+      {kInvalid, kInvalid, "65535,,"},
+  };
+  for (const auto& c : cases) {
+    const std::string strText = KivDoubleFeatureIds(c.first, c.second).ToString();
+    EXPECT_EQ(strText, c.szText);
+    KivDoubleFeatureIds pair;
+    ASSERT_TRUE(Read(pair, strText)) << strText;
+    EXPECT_EQ(pair.Get1stFeatureId(), c.first) << strText;
+    EXPECT_EQ(pair.Get2ndFeatureId(), c.second) << strText;
+  }
+
+  // An invalid id comes back as the invalid id, whatever its parts.
+  KivDoubleFeatureIds pair;
+  ASSERT_TRUE(Read(pair, KivDoubleFeatureIds({65535, 4}, {5, 7}).ToString()));
+  EXPECT_EQ(pair.Get1stFeatureId(), kInvalid);
+  EXPECT_EQ(pair.Get2ndFeatureId(), FeatureId(5, 7));
 }
 
 TEST(KivRecords, ReadAndWriteLinks) {
@@ -115,6 +146,7 @@ TEST(KivRecords, ReadAndWriteAddresses) {
                                     {"7,1,2;3;1,2,3", false, "7,1,2;3"},
                                     {"7,1,2", false, "7,1,2;0"}});
   ExpectReadings<KivMultiStreetAddress>({{"5,77|1|7,1,2;3;100,198,101,199^7,4,4;4;,,,"},
+                                         {"5,77|1|7,1,8,2;3;100,198,,"},
                                          {"1,2|0|2,8,9"},
                                          {"1,2|1|bad", false, "1,2|1|"},
                                          {"1,2|1", false, "65535,2147483647|1|"}});

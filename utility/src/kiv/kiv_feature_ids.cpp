@@ -18,9 +18,7 @@ FeatureId ReadOptionalId(const KivString& setId, const KivString& index) {
 
 std::string IndexText(FeatureId id) { return std::to_string(static_cast<int32_t>(id.Index())); }
 
-std::string OptionalIndexText(FeatureId id) {
-  return id.Index() == FeatureId::kInvalidIndex ? std::string() : IndexText(id);
-}
+std::string OptionalIndexText(FeatureId id) { return id.IsValid() ? IndexText(id) : std::string(); }
 
 std::string IdText(FeatureId id) { return std::to_string(id.SetId()) + kComma + IndexText(id); }
 
@@ -62,6 +60,9 @@ bool KivDoubleFeatureIds::FromString(const char* pText, uint32_t nLength) {
 }
 
 std::string KivDoubleFeatureIds::ToString() const {
+  if (m_first.IsValid() && m_second.IsValid() && m_first.SetId() != m_second.SetId()) {
+    return IdText(m_first) + kComma + IdText(m_second);
+  }
   const uint16_t nSetId = m_first.IsValid() ? m_first.SetId() : m_second.SetId();
   return std::to_string(nSetId) + kComma + OptionalIndexText(m_first) + kComma +
          OptionalIndexText(m_second);

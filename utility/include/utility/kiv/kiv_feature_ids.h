@@ -48,15 +48,15 @@ class KivMultiFeatureIds : public KivObject {
   std::vector<FeatureId> m_vIds;
 };
 
-// Two features of one set, as the set id and both indexes: "12,3456,99". The index of an invalid
-// id is left empty.
+// Two features, as the set id and both indexes, "12,3456,99", or, when they lie in different sets,
+// as both ids, "12,3456,13,99". The index of an invalid id is left empty.
 class KivDoubleFeatureIds : public KivObject {
  public:
   KivDoubleFeatureIds() = default;
   KivDoubleFeatureIds(const FeatureId& first, const FeatureId& second)
       : m_first(first), m_second(second) {}
 
-  // Also takes two whole ids, "12,3456,13,99", where an empty set id means an invalid id.
+  // Takes either form. An empty set id or index stands for an invalid id.
   bool FromString(const char* pText, uint32_t nLength) override;
   std::string ToString() const override;
 
