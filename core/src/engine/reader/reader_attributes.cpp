@@ -125,6 +125,8 @@ bool VeskReaderImpl::Measure(StoredRecord& record, int nLocal) {
 }
 
 bool VeskReaderImpl::Decode(FeatureId id, int nLocal, AttrValue& value) {
+  const DecodeChain::Link link(m_decodes, id, nLocal);
+  if (!link) return false;
   const RecordPin record = PinRecord(id);
   return record && Measure(*record, nLocal) &&
          value.FromVesk(id, record->Values(), record->m_nValuesAddress,
@@ -144,7 +146,8 @@ OwnedValue* VeskReaderImpl::ReadValue(FeatureId id, int nLocal) {
   pScratch->m_bBusy = true;
   const bool bDecoded = pValue && Decode(id, nLocal, *pValue->Get());
   pScratch->m_bBusy = false;
-  if (pItem) {
+  // Within a refused chain the value may lack what was refused, and is not kept.
+  if (pItem && !m_decodes.IsBroken()) {
     pItem->SetStatus(true);
     pItem->SetNullAttr(!bDecoded);
   }

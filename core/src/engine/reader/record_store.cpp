@@ -63,6 +63,4 @@ StoredRecord* RecordStore::MoveToFront(size_t nPosition) {
   return m_vRecords.front().get();
 }
 
-void RecordStore::Grow() {
-  m_vRecords.emplace_back(std::make_unique<StoredRecord>())->m_pStore = this;
-}
+void RecordStore::Grow() { m_vRecords.emplace_back(std::make_unique<StoredRecord>()); }

@@ -17,12 +17,9 @@
 #include "engine/cache/encoded_feature.h"
 #include "engine/file/feat_set_base.h"
 
-class RecordStore;
-
 struct StoredRecord {
   const BYTE* Values() const { return m_vBytes.data(); }
 
-  RecordStore* m_pStore = nullptr;
   FeatureId m_id;
   const FeatSetBase* m_pSet = nullptr;
   AttributeMask m_mask;
@@ -61,20 +58,9 @@ class RecordPin {
 
 class RecordStore {
  public:
-  // A decoder that reads another feature holds two pins, its reader's and its cursor's. This many
-  // are reached only when damaged features refer to each other in a circle.
-  static constexpr uint32_t kMaxPins = 32;
-
   RecordStore();
   RecordStore(const RecordStore&) = delete;
   RecordStore& operator=(const RecordStore&) = delete;
-
-  // Whether another record may be pinned. After a refusal the answer stays no until the decoders
-  // have unwound, so that those with many references do not try each of them.
-  bool MayPin() {
-    m_bUnwinding = m_nPins >= kMaxPins || (m_bUnwinding && m_nPins > 0);
-    return !m_bUnwinding;
-  }
 
   // Null when the record is not held.
   StoredRecord* Find(FeatureId id) {
@@ -88,25 +74,19 @@ class RecordStore {
   void Clear();
 
  private:
-  friend class RecordPin;
-
   StoredRecord* FindOlder(FeatureId id);
   StoredRecord* MoveToFront(size_t nPosition);
   void Grow();
 
   std::vector<std::unique_ptr<StoredRecord>> m_vRecords;  // the most recently used first
-  uint32_t m_nPins = 0;
-  bool m_bUnwinding = false;
 };
 
 inline RecordPin::RecordPin(StoredRecord* pRecord) : m_pRecord(pRecord) {
   if (!m_pRecord) return;
   ++m_pRecord->m_nPins;
-  ++m_pRecord->m_pStore->m_nPins;
 }
 
 inline RecordPin::~RecordPin() {
   if (!m_pRecord) return;
   --m_pRecord->m_nPins;
-  --m_pRecord->m_pStore->m_nPins;
 }

@@ -19,6 +19,7 @@
 #include "engine/file/feat_type.h"
 #include "engine/key/spatial_key.h"
 #include "engine/reader/cache_sizes.h"
+#include "engine/reader/decode_chain.h"
 #include "engine/reader/interface_cast.h"
 #include "engine/reader/reader_memo.h"
 #include "engine/reader/record_store.h"
@@ -152,7 +153,7 @@ class VeskReaderImpl {
 
   // Records and raw bytes. Except for a pinned record, they last until the next call.
   RecordPin PinRecord(FeatureId id) {
-    if (!m_records.MayPin() || !id.IsValid()) return {};
+    if (m_decodes.IsBroken() || !id.IsValid()) return {};
     StoredRecord* pRecord = m_records.Find(id);
     return RecordPin(pRecord ? pRecord : LoadRecord(id));
   }
@@ -211,6 +212,7 @@ class VeskReaderImpl {
   std::vector<OpenSet> m_vOpenSets;  // by set id
 
   RecordStore m_records;
+  DecodeChain m_decodes;
   std::unique_ptr<ReaderCaches> m_pCaches;
   std::unique_ptr<IteratorManager> m_pIterators;
   std::vector<std::pair<const std::type_info*, std::unique_ptr<ReaderMemo>>> m_vMemos;

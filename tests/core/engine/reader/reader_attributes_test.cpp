@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/cache/attr_value_cache.h"
+#include "engine/reader/decode_chain.h"
 #include "engine/reader/record_cursor.h"
 #include "engine/reader/vesk_reader_impl.h"
 #include "support/engine/number_encoding.h"
@@ -133,16 +134,59 @@ TEST_F(ReaderAttributes, AreLostBehindOneThatCannotBeMeasured) {
 
 TEST_F(ReaderAttributes, MayReadOtherFeaturesButNotInACircle) {
   m_set.Put(0, kA, EncodeNumber(0, m_other));
-  for (uint32_t i = 1; i <= 12; ++i) m_set.Put(i, kA, EncodeNumber(i, Id(i - 1)));
-  m_set.Put(20, kA, EncodeNumber(1, Id(21)));
-  m_set.Put(21, kA, EncodeNumber(1, Id(20)));
+  for (uint32_t i = 1; i <= 25; ++i) m_set.Put(i, kA, EncodeNumber(i, Id(i - 1)));
+  m_set.Put(30, kA, EncodeNumber(1, Id(31)));
+  m_set.Put(31, kA, EncodeNumber(1, Id(30)));
+  m_set.Put(32, kA, EncodeNumber(1, Id(32)));
+  m_set.Put(33, kA, EncodeNumber(1, Id(31)));
+  m_set.Put(34, kA, EncodeNumber(1, Id(5)));
   VeskReader& reader = Open();
   for (const int nCached : {0, 1}) {
     if (nCached != 0) reader.AddAttrObjectCache("Road", "A", nCached);
-    EXPECT_EQ(ReadNumber(reader, Id(20), "A"), std::nullopt);
+    for (const uint32_t nInCircle : {30, 32, 33}) {
+      EXPECT_EQ(ReadNumber(reader, Id(nInCircle), "A"), std::nullopt) << nInCircle;
+    }
+    EXPECT_EQ(ReadNumber(reader, Id(25), "A"), 3u + 325);
     EXPECT_EQ(ReadNumber(reader, Id(12), "A"), 3u + 78);
     EXPECT_EQ(ReadNumber(reader, Id(2), "A"), 3u + 3);
   }
+}
+
+TEST_F(ReaderAttributes, AChainOfReferencesFailsOnlyItselfBeyondItsBound) {
+  // Feature i of the chain refers to feature i - 1, so that reading it takes i + 1 links.
+  constexpr uint32_t kLongest = DecodeChain::kMaxLinks;
+  SetWriter& chain = m_map.AddSet({"Road"});
+  chain.AddAttribute(NumberAttribute("A"));
+  while (chain.FeatureCount() <= kLongest) chain.AddFeature(BinPoint(1, 1));
+  chain.Put(0, 0, EncodeNumber(0));
+  for (uint32_t i = 1; i <= kLongest; ++i) chain.Put(i, 0, EncodeNumber(1, chain.Id(i - 1)));
+  m_set.Put(0, kA, EncodeNumber(1, Id(1)));
+  m_set.Put(1, kA, EncodeNumber(1, Id(0)));
+  m_set.Put(2, kA, EncodeNumber(5, chain.Id(3)));
+  m_set.Put(3, kB, EncodeNumber(0, chain.Id(kLongest - 1)));
+  VeskReader& reader = Open();
+  // An object cache does not keep what was refused to a longer chain.
+  ASSERT_TRUE(reader.AddAttrObjectCache("Road", "A", 4));
+  EXPECT_EQ(ReadNumber(reader, Id(3), "B"), std::nullopt);
+
+  // A cursor of the caller's keeps a record pinned throughout.
+  const AttrPosition outer = reader.Impl().GetAttrPosition(Id(2), kKeyA);
+  const RecordCursor held(&reader, Id(2), nullptr, outer.m_nAddress, outer.m_nBitOffset);
+  ASSERT_TRUE(held.Ok());
+  const struct {
+    FeatureId id;
+    std::optional<uint32_t> value;
+  } cases[] = {{Id(0), std::nullopt},
+               {Id(2), 8},
+               {chain.Id(kLongest - 1), kLongest - 1},
+               {Id(1), std::nullopt},
+               {chain.Id(kLongest), std::nullopt},
+               {chain.Id(10), 10},
+               {Id(2), 8}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadNumber(reader, c.id, "A"), c.value) << c.id.Index();
+  }
+  EXPECT_TRUE(reader.Impl().GetAttrPosition(Id(1), kKeyA).IsValid());
 }
 
 TEST_F(ReaderAttributes, ACursorOutlastsOtherReadsAndEndsWithItsRecord) {
