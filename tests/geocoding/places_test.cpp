@@ -5,6 +5,7 @@
 #include <random>
 
 #include "common/geometry/bin_segment.h"
+#include "engine/reader/vesk_dataset_pool.h"
 #include "handmade_map.h"
 #include "plugin/common_attr/single_name_v3_impl.h"
 #include "plugin/geocode_attr/admin_area_info_std_impl.h"
@@ -185,6 +186,8 @@ TEST(PostalCenters, UnderANumericIndexPassOverOddDataAndUnknownNames) {
 
 TEST(NearestCities, AreFilteredByNameStateAndRadius) {
   const RunningServices services(TwoCountries());
+  EXPECT_THAT(Suggest(services, "elm", kInOregon), ElementsAre("Elmford/OR", "Elmford Heights/OR"));
+  VeskDatasetPool::GetInstance().ClearCache();
   EXPECT_THAT(Suggest(services, "elm", kInOregon), ElementsAre("Elmford/OR", "Elmford Heights/OR"));
   EXPECT_THAT(Suggest(services, "e", kInOregon, 5000000, "new york"),
               ElementsAre("Elmford/New York"));

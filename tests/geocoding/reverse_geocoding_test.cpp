@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/reader/vesk_dataset_pool.h"
 #include "handmade_map.h"
 #include "plugin/common_attr/multi_name_std_impl.h"
 #include "plugin/common_attr/single_name_v3_impl.h"
@@ -81,8 +82,12 @@ TEST(ReverseGeocoding, NamesEachNearStreetOnceWithItsNearerCrossStreet) {
   };
   for (const MapForm eForm : {MapForm::kCompact, MapForm::kPlain}) {
     const RunningServices services(MainStreet(), eForm);
-    for (const auto& c : cases) {
-      EXPECT_EQ(StreetsAt(c.point), c.vExpected) << c.point.m_nY << " " << c.point.m_nX;
+    for (const char* szRound : {"first", "cleared"}) {
+      for (const auto& c : cases) {
+        EXPECT_EQ(StreetsAt(c.point), c.vExpected)
+            << c.point.m_nY << " " << c.point.m_nX << " " << szRound;
+      }
+      VeskDatasetPool::GetInstance().ClearCache();
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <thread>
 
+#include "engine/reader/vesk_dataset_pool.h"
 #include "geocoding/running_services.h"
 #include "grid_town.h"
 
@@ -39,6 +40,13 @@ void Check(const std::vector<Case>& vCases) {
   }
 }
 
+// Once more after the readers have forgotten what the first round taught them.
+void CheckBeforeAndAfterClearing(const std::vector<Case>& vCases) {
+  Check(vCases);
+  VeskDatasetPool::GetInstance().ClearCache();
+  Check(vCases);
+}
+
 class AddressSearch : public testing::TestWithParam<MapForm> {
  protected:
   const RunningServices m_services{GridTowns(), GetParam()};
@@ -47,15 +55,16 @@ INSTANTIATE_TEST_SUITE_P(BothForms, AddressSearch,
                          testing::Values(MapForm::kCompact, MapForm::kPlain));
 
 TEST_P(AddressSearch, PlacesAHouseNumberAlongItsRoad) {
-  Check({{" 120 main st. ", "Elmford, ma", {"120 MAIN ST; ELMFORD, MA (0.4 0)"}},
-         {"181 Main Street", "02139", {"181 MAIN ST; ELMFORD, MA (1.6 0)"}},
-         {"222 Main St", "Elmford MA", {"222 MAIN ST; ELMFORD, MA (2.4 0)"}},
-         {"120 Main St", "", {"120 MAIN ST; ELMFORD, MA (0.4 0)"}},
-         {"32 Gap Rd", "Elmford MA", {"32 GAP RD; ELMFORD, MA (4.4 18)"}},
-         // Clear of the corner, in a range of one number, and on a road too short to divide.
-         {"100 Main St", "Elmford MA", {"100 MAIN ST; ELMFORD, MA (0.1 0)"}},
-         {"401 Main St", "Elmford MA", {"401 MAIN ST; ELMFORD, MA (5 0)"}},
-         {"2 Stub Ln", "Elmford MA", {"2 STUB LN; ELMFORD, MA (0.1 14)"}}});
+  CheckBeforeAndAfterClearing(
+      {{" 120 main st. ", "Elmford, ma", {"120 MAIN ST; ELMFORD, MA (0.4 0)"}},
+       {"181 Main Street", "02139", {"181 MAIN ST; ELMFORD, MA (1.6 0)"}},
+       {"222 Main St", "Elmford MA", {"222 MAIN ST; ELMFORD, MA (2.4 0)"}},
+       {"120 Main St", "", {"120 MAIN ST; ELMFORD, MA (0.4 0)"}},
+       {"32 Gap Rd", "Elmford MA", {"32 GAP RD; ELMFORD, MA (4.4 18)"}},
+       // Clear of the corner, in a range of one number, and on a road too short to divide.
+       {"100 Main St", "Elmford MA", {"100 MAIN ST; ELMFORD, MA (0.1 0)"}},
+       {"401 Main St", "Elmford MA", {"401 MAIN ST; ELMFORD, MA (5 0)"}},
+       {"2 Stub Ln", "Elmford MA", {"2 STUB LN; ELMFORD, MA (0.1 14)"}}});
 }
 
 TEST_P(AddressSearch, PrefersAPlacedNumberToAStreetThatLacksIt) {
@@ -92,17 +101,18 @@ TEST_P(AddressSearch, FindsStreetsByPrefixDirectionAndLeadingNumber) {
 }
 
 TEST_P(AddressSearch, FindsJunctionsAndMergesThoseCloseTogether) {
-  Check({{"Main St at Elm St", "Elmford MA", {"MAIN ST @ ELM ST; ELMFORD, MA (2 0)"}},
-         {"Elm and Main Street", "Elmford MA", {"MAIN ST @ ELM ST; ELMFORD, MA (2 0)"}},
-         {"Elm St @ Main", "", {"ELM ST @ MAIN ST; ELMFORD, MA (2 0)"}},
-         {"Main St @ Bow St", "Elmford MA", {"MAIN ST @ BOW ST; ELMFORD, MA (0 0)"}},
-         {"Main St @ Arc St",
-          "Elmford MA",
-          {"MAIN ST @ ARC ST; ELMFORD, MA (0 0)", "MAIN ST @ ARC ST; ELMFORD, MA (4 0)"}},
-         {"Main Street @ W Oak St", "New Oakham", {"MAIN ST @ W OAK ST; NEW OAKHAM, MA (8 0)"}},
-         {"Main Street @ Fir Ct W", "Elmford NH", {"MAIN ST @ Fir Ct W; ELMFORD, NH (302 0)"}},
-         {"Main Street @ Ash Street", "Elmford NH", {"MAIN ST @ Ash St; ELMFORD, NH (300 0)"}},
-         {"Ring Rd @ Elm St", "Elmford MA", {}}});
+  CheckBeforeAndAfterClearing(
+      {{"Main St at Elm St", "Elmford MA", {"MAIN ST @ ELM ST; ELMFORD, MA (2 0)"}},
+       {"Elm and Main Street", "Elmford MA", {"MAIN ST @ ELM ST; ELMFORD, MA (2 0)"}},
+       {"Elm St @ Main", "", {"ELM ST @ MAIN ST; ELMFORD, MA (2 0)"}},
+       {"Main St @ Bow St", "Elmford MA", {"MAIN ST @ BOW ST; ELMFORD, MA (0 0)"}},
+       {"Main St @ Arc St",
+        "Elmford MA",
+        {"MAIN ST @ ARC ST; ELMFORD, MA (0 0)", "MAIN ST @ ARC ST; ELMFORD, MA (4 0)"}},
+       {"Main Street @ W Oak St", "New Oakham", {"MAIN ST @ W OAK ST; NEW OAKHAM, MA (8 0)"}},
+       {"Main Street @ Fir Ct W", "Elmford NH", {"MAIN ST @ Fir Ct W; ELMFORD, NH (302 0)"}},
+       {"Main Street @ Ash Street", "Elmford NH", {"MAIN ST @ Ash St; ELMFORD, NH (300 0)"}},
+       {"Ring Rd @ Elm St", "Elmford MA", {}}});
 }
 
 TEST_P(AddressSearch, ListsPlacesNearestFirstAndTheFarOnesByName) {

@@ -68,6 +68,10 @@ class AttrObjectCache {
   }
 
   void Clear() { m_slots.clear(); }
+  // Keeps the attributes cached, with their capacities.
+  void ClearValues() {
+    for (auto& [nKey, slot] : m_slots) slot.Clear();
+  }
 
   static uint64_t GenHashKey(uint16_t nSetId, int nLocal) {
     return uint64_t{static_cast<uint32_t>(nLocal)} << 32 | nSetId;

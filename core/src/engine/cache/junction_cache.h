@@ -27,6 +27,8 @@ class RoadEndTable {
     m_vEntries[PlaceOf(end)] = {end, value};
   }
 
+  void Clear() { m_vEntries = std::vector<Entry>(); }
+
  private:
   static constexpr uint32_t kPlaceBits = 12;
   static constexpr uint32_t kPlaces = 1 << kPlaceBits;
@@ -47,6 +49,11 @@ class RoadEndTable {
 };
 
 struct JunctionCache {
+  void Clear() {
+    m_owners.Clear();
+    m_points.Clear();
+  }
+
   RoadEndTable<DirectedEdgeId> m_owners;  // the end that stores the point of the same junction
   RoadEndTable<BinPoint> m_points;        // of the ends that store theirs
 };

@@ -32,6 +32,8 @@ class QuadCellCache {
     return entry.m_cell;
   }
 
+  void Clear() { m_aEntries = {}; }
+
  private:
   static constexpr uint32_t kPlaceBits = 7;
 

@@ -47,7 +47,7 @@ class VeskDataset {
   VeskReader* GetVeskReader();
   void ReleaseVeskReader(VeskReader* pReader, bool bDestroy);
 
-  // Empties the caches of all readers.
+  // Empties the caches and memos of all readers, none of which may be in the middle of a call.
   void ClearCache();
 
   // Destroys the readers, closes the files and forgets the name.

@@ -58,6 +58,7 @@ void VeskDatasetImpl::ClearCache() {
   restored.m_nSubBlockFeatures = kDefaultSubBlockFeatures;
   for (const ListedReader& listed : m_vReaders) {
     VeskReaderImpl& reader = listed.m_pReader->Impl();
+    reader.ClearMemos();
     if (reader.SetCacheSize({})) reader.SetCacheSize(restored);
   }
 }

@@ -68,6 +68,13 @@ void VeskReaderImpl::SetIoHandle(std::unique_ptr<IoHandle> pHandle) {
   m_pStreams = pHandle ? std::move(pHandle) : std::make_unique<IoHandle>();
 }
 
+void VeskReaderImpl::ClearMemos() {
+  m_vMemos.clear();
+  m_pCaches->m_junctions.Clear();
+  m_pCaches->m_cells.Clear();
+  m_pCaches->m_objects.ClearValues();
+}
+
 bool VeskReaderImpl::SetCacheSize(const CacheSizes& sizes) {
   ReaderCaches& caches = *m_pCaches;
   m_records.Clear();

@@ -105,6 +105,9 @@ class VeskReaderImpl {
   // A reader opens its streams as it needs them, unless it is given some before it starts to work.
   void SetIoHandle(std::unique_ptr<IoHandle> pHandle);
   bool SetCacheSize(const CacheSizes& sizes);
+  // Forgets what the reader keeps beside the caches that SetCacheSize sizes: its memos, the
+  // junctions and cells that it has found, and the values of its object caches.
+  void ClearMemos();
   bool UpdateAttrValueCache();
   void ResetOpenFlags();
   // A reader keeps all that it has from one loan to the next.

@@ -6,6 +6,9 @@
 
 #include "common/base/last_error.h"
 #include "common/stream/io_handle.h"
+#include "engine/cache/attr_object_cache.h"
+#include "engine/cache/junction_cache.h"
+#include "engine/cache/line_memo.h"
 #include "engine/reader/vesk_dataset_impl.h"
 #include "engine/reader/vesk_dataset_pool.h"
 #include "engine/reader/vesk_reader_impl.h"
@@ -80,6 +83,52 @@ TEST(VeskDataset, LendsAReaderAgainWithItsCachesUntilTheyAreCleared) {
   dataset.ClearCache();
   EXPECT_TRUE(readsFile());
   EXPECT_FALSE(readsFile());
+}
+
+// Remembers a number until its reader forgets it.
+struct NumberMemo final : ReaderMemo {
+  explicit NumberMemo(VeskReader&) {}
+  uint32_t m_nNumber = 0;
+};
+
+TEST(VeskDataset, ClearsTheMemosOfEveryReader) {
+  MapWriter map;
+  const FeatureId road = AddNumbers(map, "Road", {"Speed"}, 50);
+  const DirectedEdgeId end(road, 1);
+  const BinPoint aPoints[] = {{1, 2}, {3, 4}};
+  NumberDataset data;
+  ASSERT_EQ(data.Open(map), VESK_OK);
+  VeskDataset& dataset = data.Dataset();
+  VeskReader* const apReaders[] = {dataset.GetVeskReader(), dataset.GetVeskReader()};
+  BinPolyline line;
+  const auto objectIsValid = [&](VeskReader& reader) {
+    const AttrObjectItem* pItem = reader.Impl().GetAttrObject(road, 0);
+    return pItem && pItem->IsValid();
+  };
+  for (VeskReader* pReader : apReaders) {
+    VeskReaderImpl& reader = pReader->Impl();
+    reader.GetMemo<NumberMemo>().m_nNumber = 7;
+    reader.GetMemo<LineMemo>().Keep(road, {2, aPoints});
+    reader.GetJunctionCache().m_points.Put(end, aPoints[0]);
+    reader.GetJunctionCache().m_owners.Put(end, end);
+    ASSERT_TRUE(pReader->AddAttrObjectCache("Road", "Speed", 4));
+    EXPECT_EQ(ReadNumber(*pReader, road, "Speed"), 50u);
+    ASSERT_TRUE(objectIsValid(*pReader));
+    ASSERT_TRUE(reader.GetMemo<LineMemo>().Find(road, line));
+  }
+  dataset.ReleaseVeskReader(apReaders[1], false);
+
+  dataset.ClearCache();
+  for (VeskReader* pReader : apReaders) {
+    VeskReaderImpl& reader = pReader->Impl();
+    EXPECT_EQ(reader.GetMemo<NumberMemo>().m_nNumber, 0u);
+    EXPECT_FALSE(reader.GetMemo<LineMemo>().Find(road, line));
+    EXPECT_EQ(reader.GetJunctionCache().m_points.Find(end), nullptr);
+    EXPECT_EQ(reader.GetJunctionCache().m_owners.Find(end), nullptr);
+    EXPECT_FALSE(objectIsValid(*pReader));
+    EXPECT_EQ(ReadNumber(*pReader, road, "Speed"), 50u);
+    EXPECT_TRUE(objectIsValid(*pReader));
+  }
 }
 
 TEST(VeskReader, OpensFilesItselfOnlyWithAPrivateDataset) {
