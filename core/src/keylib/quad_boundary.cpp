@@ -31,26 +31,124 @@ bool LiesOnLine(const keyPolygonCellVertex* pRing, size_t nCount, Axis eAxis, in
   });
 }
 
-TempPolygonCell WithoutEmptyEdges(const std::vector<keyPolygonCellVertex>& vEntries) {
+// Whether the ring turns right back at `b` along a midline that all three lie on. No two are equal.
+bool FoldsBackOnMidline(KeyPoint a, KeyPoint b, KeyPoint c, KeyPoint center) {
+  if (a.x == center.x && b.x == center.x && c.x == center.x) return (b.y > a.y) != (c.y > b.y);
+  if (a.y == center.y && b.y == center.y && c.y == center.y) return (b.x > a.x) != (c.x > b.x);
+  return false;
+}
+
+// Of equal points in a row, the last stays.
+void AppendUnlessEqual(std::vector<keyPolygonCellVertex>& vRing,
+                       const keyPolygonCellVertex& vertex) {
+  if (!vRing.empty() && vRing.back().m_point == vertex.m_point) vRing.pop_back();
+  vRing.push_back(vertex);
+}
+
+// The ring without edges of length 0, and without the spikes of no width that rounding lays along
+// a midline: the ring runs out along the line and straight back. Every other edge on a midline has
+// the area on its right, which decides the side that it belongs to; the two sides of such a spike
+// would belong to different sides, as if the ring crossed the line at its tip.
+std::vector<keyPolygonCellVertex> WithoutFolds(const keyPolygonCellVertex* pRing, size_t nCount,
+                                               KeyPoint center) {
+  std::vector<keyPolygonCellVertex> vRing;
+  const auto folds = [&](size_t a, size_t b, size_t c) {
+    return FoldsBackOnMidline(vRing[a].m_point, vRing[b].m_point, vRing[c].m_point, center);
+  };
+  // The last entry repeats the first.
+  for (size_t i = 0; i + 1 < nCount; ++i) {
+    AppendUnlessEqual(vRing, pRing[i]);
+    while (vRing.size() >= 3 && folds(vRing.size() - 3, vRing.size() - 2, vRing.size() - 1)) {
+      const keyPolygonCellVertex back = vRing.back();
+      vRing.resize(vRing.size() - 2);
+      AppendUnlessEqual(vRing, back);
+    }
+  }
+  for (bool bFolded = true; bFolded && vRing.size() >= 3;) {
+    const size_t nLast = vRing.size() - 1;
+    bFolded = vRing[nLast].m_point == vRing[0].m_point || folds(nLast - 1, nLast, 0);
+    if (bFolded) {
+      vRing.pop_back();
+    } else if (folds(nLast, 0, 1)) {
+      vRing.erase(vRing.begin());
+      bFolded = true;
+    }
+  }
+  return vRing;
+}
+
+// A ring that would be left without area lies wholly on the midlines; it keeps its folds, so that
+// it is refused.
+TempPolygonCell WithoutEmptyEdges(const std::vector<keyPolygonCellVertex>& vEntries,
+                                  KeyPoint center) {
   TempPolygonCell piece;
   forEachRun(vEntries, [&](const keyPolygonCellVertex* pRing, size_t nCount) {
-    std::vector<keyPolygonCellVertex> vRing;
-    for (size_t i = 0; i + 1 < nCount; ++i) {
-      if (pRing[i].m_point != pRing[i + 1].m_point) vRing.push_back(pRing[i]);
+    std::vector<keyPolygonCellVertex> vRing = WithoutFolds(pRing, nCount, center);
+    if (vRing.size() < 3) {
+      vRing.clear();
+      for (size_t i = 0; i + 1 < nCount; ++i) {
+        if (pRing[i].m_point != pRing[i + 1].m_point) vRing.push_back(pRing[i]);
+      }
     }
     piece.AddRing(vRing);
   });
   return piece;
 }
 
-void SortAlongLine(BoundaryList& vElements, Axis eAxis) {
+// How the winding number of the line, followed north or east, changes at the passage: it enters
+// the area, which lies to the right of a clockwise ring, or leaves it.
+int WindingStep(const BoundaryListElement& element, Axis eAxis) {
+  const int nSideBit = eAxis == Axis::kVertical ? kEastBit : kSouthBit;
+  return (element.m_nToQuadrant & nSideBit) != 0 ? -1 : 1;
+}
+
+// Coincident passages that run opposite ways are the two sides of something that rounding has made
+// infinitely thin: a sliver of area where the line is outside the polygon, a bay where it is
+// inside. Either way the sides must alternate between entering and leaving.
+void AlternateCoincident(BoundaryList::iterator itFirst, BoundaryList::iterator itEnd, Axis eAxis,
+                         bool bInside) {
+  const auto firstFirst = [&](const BoundaryListElement* pElement) {
+    return (WindingStep(*pElement, eAxis) < 0) == bInside;
+  };
+  const BoundaryList vFirst(itFirst, std::stable_partition(itFirst, itEnd, firstFirst));
+  const BoundaryList vSecond(itFirst + vFirst.size(), itEnd);
+  if (vFirst.size() != vSecond.size() && vFirst.size() != vSecond.size() + 1) {
+    keyPolygonFatalError("unable to order boundary points");
+  }
+  for (size_t i = 0; i < vFirst.size() + vSecond.size(); ++i) {
+    itFirst[i] = i % 2 == 0 ? vFirst[i / 2] : vSecond[i / 2];
+  }
+}
+
+// Whether the passage lies east of the centre, or at it and on its east side, which is where the
+// horizontal line has passed the passages that go diagonally through the centre.
+bool PastCentre(const BoundaryListElement& element, KeyPoint center) {
+  return element.m_point.x > center.x ||
+         (element.m_point.x == center.x && (element.m_nFromQuadrant & kEastBit) != 0);
+}
+
+// Sorts the passages along the line; where the order cannot tell some apart, the winding of the
+// line up to them decides. The passages through the centre that change both sides are listed on the
+// vertical line only, and the horizontal line's winding takes them in where it passes them.
+void SortAlongLine(BoundaryList& vElements, Axis eAxis, const QuadBoundaryList& list) {
   const auto compare = eAxis == Axis::kVertical ? compareVertexY : compareVertexX;
   std::sort(vElements.begin(), vElements.end(),
             [&](const auto* pA, const auto* pB) { return compare(*pA, *pB) < 0; });
-  for (size_t i = 1; i < vElements.size(); ++i) {
-    if (compare(*vElements[i - 1], *vElements[i]) == 0) {
-      keyPolygonFatalError("unable to order boundary points");
+  int nWinding = 0;
+  bool bPastCentre = eAxis == Axis::kVertical;
+  for (auto itFirst = vElements.begin(); itFirst != vElements.end();) {
+    auto itEnd = itFirst + 1;
+    while (itEnd != vElements.end() && compare(**itFirst, **itEnd) == 0) ++itEnd;
+    if (!bPastCentre && PastCentre(**itFirst, list.m_center)) {
+      for (const BoundaryListElement* pDiagonal : list.m_vVertical) {
+        const bool bBothSides =
+            (pDiagonal->m_nFromQuadrant ^ pDiagonal->m_nToQuadrant) == (kEastBit | kSouthBit);
+        if (bBothSides) nWinding += WindingStep(*pDiagonal, Axis::kHorizontal);
+      }
+      bPastCentre = true;
     }
+    if (itEnd - itFirst > 1) AlternateCoincident(itFirst, itEnd, eAxis, nWinding > 0);
+    for (; itFirst != itEnd; ++itFirst) nWinding += WindingStep(**itFirst, eAxis);
   }
 }
 
@@ -62,7 +160,7 @@ int addInternalPoints(const TempPolygonCell& piece, KeyPoint midpoint, ScratchBl
   if (insertMidlineCrossings(piece.m_vEntries, midpoint, scratch, vCut) != kSuccess) {
     return kOutOfMemory;
   }
-  list.m_piece = WithoutEmptyEdges(vCut);
+  list.m_piece = WithoutEmptyEdges(vCut, midpoint);
   list.m_center = midpoint;
   const int nResult = createBoundaryIntersectionList(list, Axis::kVertical);
   return nResult == kSuccess ? createBoundaryIntersectionList(list, Axis::kHorizontal) : nResult;
@@ -95,7 +193,7 @@ int createBoundaryIntersectionList(QuadBoundaryList& list, Axis eAxis) {
     if (pElement == nullptr) return kOutOfMemory;
     vElements.push_back(pElement);
   }
-  SortAlongLine(vElements, eAxis);
+  SortAlongLine(vElements, eAxis, list);
   return kSuccess;
 }
 
@@ -136,12 +234,9 @@ int compareVertexAngle(KeyPoint origin, KeyPoint a, KeyPoint b) {
   return Compare(int64_t{toA.y} * toB.x, int64_t{toA.x} * toB.y);
 }
 
-// Two passages that coincide but run opposite ways are the sides of a sliver, which rounding has
-// made infinitely thin. Clockwise, its southern side runs west and its western side north.
 int compareVertexY(const BoundaryListElement& a, const BoundaryListElement& b) {
   if (a.m_point.y != b.m_point.y) return Compare(a.m_point.y, b.m_point.y);
-  if (const int nOrder = ComparePassages(a, b)) return nOrder;
-  return Compare(a.m_nToQuadrant & kEastBit, b.m_nToQuadrant & kEastBit);
+  return ComparePassages(a, b);
 }
 
 int compareVertexX(const BoundaryListElement& a, const BoundaryListElement& b) {
@@ -152,8 +247,7 @@ int compareVertexX(const BoundaryListElement& a, const BoundaryListElement& b) {
     element.m_higher = Transposed(element.m_higher);
     return element;
   };
-  if (const int nOrder = ComparePassages(upright(a), upright(b))) return nOrder;
-  return Compare(a.m_nToQuadrant & kSouthBit, b.m_nToQuadrant & kSouthBit);
+  return ComparePassages(upright(a), upright(b));
 }
 
 }  // namespace KeyLib

@@ -37,8 +37,9 @@ using BoundaryList = std::vector<const BoundaryListElement*>;
 struct QuadBoundaryList {
   explicit QuadBoundaryList(ScratchBlock& scratch) : m_stack(scratch) {}
 
-  Stack m_stack;            // holds the elements
-  TempPolygonCell m_piece;  // none of its edges crosses a midline or has length 0
+  Stack m_stack;  // holds the elements
+  // None of its edges crosses a midline or has length 0, and none runs along a midline and back.
+  TempPolygonCell m_piece;
   KeyPoint m_center;
   BoundaryList m_vVertical;    // from south to north
   BoundaryList m_vHorizontal;  // from west to east
@@ -48,8 +49,10 @@ struct QuadBoundaryList {
 int addInternalPoints(const TempPolygonCell& piece, KeyPoint midpoint, ScratchBlock& scratch,
                       QuadBoundaryList& list);
 
-// Fills the list of one midline from the piece and the centre. A ring that passes diagonally
-// through the centre is listed on the vertical line only. Results as above.
+// Fills the list of one midline from the piece and the centre, the vertical one first. A ring that
+// passes diagonally through the centre is listed on the vertical line only. Passages that the order
+// below cannot tell apart alternate between entering and leaving the area, beginning with the one
+// that the line's side of them calls for. Results as above.
 int createBoundaryIntersectionList(QuadBoundaryList& list, Axis eAxis);
 
 // -1 when the edge reaches west or south of the line, else 1 when it reaches east or north of it,

@@ -46,24 +46,54 @@ int Winding(const std::vector<CellVertex>& vSlots, double dX, double dY) {
   return nWinding;
 }
 
-// The pieces lie in their cells and cover the polygon once. Crossings are rounded, so places near
-// the outline are not judged.
-void ExpectExactCover(const std::vector<Ring>& vRings, const std::vector<keyPolygonCell>& vCells) {
+double DistanceToOutline(const std::vector<CellVertex>& vEntries, double dX, double dY) {
+  double dNearest = INFINITY;
+  for (size_t i = 1; i < vEntries.size(); ++i) {
+    if (vEntries[i - 1].IsEnd() || vEntries[i].IsEnd()) continue;
+    const double dAx = vEntries[i - 1].m_point.x, dAy = vEntries[i - 1].m_point.y;
+    const double dBx = vEntries[i].m_point.x - dAx, dBy = vEntries[i].m_point.y - dAy;
+    const double dLength = dBx * dBx + dBy * dBy;
+    const double dShare =
+        dLength > 0 ? std::clamp(((dX - dAx) * dBx + (dY - dAy) * dBy) / dLength, 0.0, 1.0) : 0;
+    dNearest = std::min(dNearest, std::hypot(dAx + dShare * dBx - dX, dAy + dShare * dBy - dY));
+  }
+  return dNearest;
+}
+
+constexpr KeyBox kTreeBox{{0, 0}, {test::kTreeSide, test::kTreeSide}};
+
+// The pieces lie in their cells and cover the polygon once: a grid of points over `area` lies in
+// as many pieces as the polygon winds round it. Crossings are rounded on every level, so a point
+// within `dTolerance` of the outline may lie in one piece or none.
+void ExpectExactCover(const std::vector<Ring>& vRings, const std::vector<keyPolygonCell>& vCells,
+                      const KeyBox& area = kTreeBox, int nSamples = 20, double dTolerance = 3) {
   const TempPolygonCell whole = polygonToTempPolygonCell(PolygonOf(vRings));
-  for (const keyPolygonCell& cell : vCells) ASSERT_TRUE(containedByBox(cell.m_vSlots, cell.m_box));
-  for (double dX = 11.5; dX < test::kTreeSide; dX += 53) {
-    for (double dY = 17.25; dY < test::kTreeSide; dY += 53) {
-      const int nExpected = Winding(whole.m_vEntries, dX, dY);
-      int nFound = 0;
-      for (const keyPolygonCell& cell : vCells) {
-        if (cell.m_box.Contains(KeyPoint{int(dX), int(dY)})) {
-          nFound += Winding(cell.m_vSlots, dX, dY);
+  // Off the grid of any tree, so that no point lies on a cell border.
+  const auto sample = [&](int i, int32_t nMin, int64_t nSize) {
+    return nMin + (i + 0.4142) * static_cast<double>(nSize) / nSamples;
+  };
+  std::vector<int> vFound(nSamples * nSamples);
+  for (const keyPolygonCell& cell : vCells) {
+    ASSERT_TRUE(containedByBox(cell.m_vSlots, cell.m_box));
+    for (int i = 0; i < nSamples; ++i) {
+      const double dX = sample(i, area.min.x, area.Width());
+      if (dX < cell.m_box.min.x || dX > cell.m_box.max.x) continue;
+      for (int j = 0; j < nSamples; ++j) {
+        const double dY = sample(j, area.min.y, area.Height());
+        if (cell.m_box.min.y <= dY && dY <= cell.m_box.max.y) {
+          vFound[i * nSamples + j] += Winding(cell.m_vSlots, dX, dY);
         }
       }
-      for (int n = 0; n < 49 && nFound != nExpected; ++n) {
-        if (Winding(whole.m_vEntries, dX + n % 7 - 3, dY + n / 7 - 3) == nFound) nFound = nExpected;
-      }
-      ASSERT_EQ(nFound, nExpected) << dX << ' ' << dY;
+    }
+  }
+  for (int i = 0; i < nSamples; ++i) {
+    for (int j = 0; j < nSamples; ++j) {
+      const double dX = sample(i, area.min.x, area.Width());
+      const double dY = sample(j, area.min.y, area.Height());
+      const int nFound = vFound[i * nSamples + j];
+      if (nFound == Winding(whole.m_vEntries, dX, dY)) continue;
+      ASSERT_TRUE(nFound == 0 || nFound == 1) << nFound << " pieces at " << dX << ' ' << dY;
+      ASSERT_LE(DistanceToOutline(whole.m_vEntries, dX, dY), dTolerance) << dX << ' ' << dY;
     }
   }
 }
@@ -108,6 +138,10 @@ TEST(PolygonCells, CoverRingsThatRunAlongAndThroughMidlines) {
       {Square(0, 1024), {{512, 200}, {700, 100}, {700, 300}}, {{512, 200}, {300, 300}, {300, 100}}},
       {{{100, 100}, {100, 100}, {100, 900}, {900, 900}, {900, 100}, {100, 100}}},
       {{{1, 1}, {1000, 1001}, {1001, 1001}}},
+      // A bay and a sliver whose sides meet the cell's border in one point, as rounding leaves
+      // them.
+      {{{0, 0}, {0, 1024}, {1024, 1024}, {1024, 520}, {100, 500}, {1024, 520}, {1024, 0}}},
+      {{{0, 0}, {0, 1024}, {300, 1024}, {300, 520}, {900, 500}, {300, 520}, {300, 0}}},
   };
   for (const auto& vRings : cases) {
     SCOPED_TRACE(&vRings - cases);
@@ -117,28 +151,134 @@ TEST(PolygonCells, CoverRingsThatRunAlongAndThroughMidlines) {
   }
 }
 
+// Clockwise, with its points in order round the centre at a random distance from it.
+Ring Star(std::mt19937& random, KeyPoint center, int nPoints, int nMinRadius, int nMaxRadius,
+          int nGrid = 1) {
+  Ring vRing;
+  for (int i = 0; i < nPoints; ++i) {
+    const double dAngle = 6.283185307 * i / nPoints;
+    const double dRadius = nMinRadius + random() % (nMaxRadius - nMinRadius);
+    vRing.push_back({center.x + nGrid * int(std::lround(dRadius * std::sin(dAngle) / nGrid)),
+                     center.y + nGrid * int(std::lround(dRadius * std::cos(dAngle) / nGrid))});
+  }
+  return vRing;
+}
+
+KeyPoint Along(KeyPoint from, double dShareX, double dShareY, KeyPoint to) {
+  return {from.x + int(std::lround(dShareX * (to.x - from.x))),
+          from.y + int(std::lround(dShareY * (to.y - from.y)))};
+}
+
+// Cuts into every other edge of the star a bay that runs in towards the centre, though not within
+// `nKeepOut` of it, or a sliver that runs out to at most `nReach` from it. Either is a few units
+// wide at the edge and ends in a point, and lies along the line through the centre.
+Ring WithInlets(std::mt19937& random, const Ring& vStar, KeyPoint center, int nKeepOut,
+                int nReach) {
+  Ring vRing;
+  for (size_t i = 0; i < vStar.size(); ++i) {
+    const KeyPoint from = vStar[i];
+    const KeyPoint to = vStar[(i + 1) % vStar.size()];
+    vRing.push_back(from);
+    const double dShare = 0.2 + 0.4 * (random() % 100) / 100;
+    const KeyPoint mouth = Along(from, dShare, dShare, to);
+    const double dEdge = std::hypot(to.x - from.x, to.y - from.y);
+    const double dWidth = (1 + random() % 6) / dEdge;
+    const KeyPoint shore = Along(mouth, dWidth, dWidth, to);
+    const double dRadius = std::hypot(mouth.x - center.x, mouth.y - center.y);
+    const double dTip = random() % 2 == 0 ? nKeepOut + random() % int(dRadius - nKeepOut)
+                                          : dRadius + random() % int(nReach - dRadius);
+    if (i % 2 == 1 || shore == mouth) continue;
+    vRing.insert(vRing.end(), {mouth, Along(center, dTip / dRadius, dTip / dRadius, mouth), shore});
+  }
+  return vRing;
+}
+
+int64_t Turn(KeyPoint a, KeyPoint b, KeyPoint c) {
+  return int64_t{b.x - a.x} * (c.y - a.y) - int64_t{b.y - a.y} * (c.x - a.x);
+}
+
+// Whether the two segments share a point.
+bool Meet(KeyPoint a, KeyPoint b, KeyPoint c, KeyPoint d) {
+  const auto within = [](KeyPoint p, KeyPoint q, KeyPoint r) {
+    return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+           r.y <= std::max(p.y, q.y);
+  };
+  const int64_t nC = Turn(a, b, c), nD = Turn(a, b, d), nA = Turn(c, d, a), nB = Turn(c, d, b);
+  if (((nC > 0 && nD < 0) || (nC < 0 && nD > 0)) && ((nA > 0 && nB < 0) || (nA < 0 && nB > 0))) {
+    return true;
+  }
+  return (nC == 0 && within(a, b, c)) || (nD == 0 && within(a, b, d)) ||
+         (nA == 0 && within(c, d, a)) || (nB == 0 && within(c, d, b));
+}
+
+// Whether edges that do not follow each other meet, or ones that do fold back.
+bool CrossesItself(const Ring& vRing) {
+  const size_t nCount = vRing.size();
+  const auto at = [&](size_t i) { return vRing[i % nCount]; };
+  for (size_t i = 0; i < nCount; ++i) {
+    const KeyPoint a = at(i), b = at(i + 1), c = at(i + 2);
+    const bool bFolds = Turn(a, b, c) == 0 &&
+                        int64_t{b.x - a.x} * (c.x - b.x) + int64_t{b.y - a.y} * (c.y - b.y) <= 0;
+    if (bFolds) return true;
+    for (size_t j = i + 2; j < nCount && (i > 0 || j + 1 < nCount); ++j) {
+      if (Meet(a, b, at(j), at(j + 1))) return true;
+    }
+  }
+  return false;
+}
+
 TEST(PolygonCells, CoverRandomStarsWithAHole) {
   std::mt19937 random(3);
   for (int nRound = 0; nRound < 100; ++nRound) {
     SCOPED_TRACE(nRound);
     const int nGrid = nRound % 2 == 0 ? 1 : 32;
     const KeyPoint center{448 + 32 * int(random() % 5), 448 + 32 * int(random() % 5)};
-    const auto star = [&](int nPoints, int nMinRadius, int nMaxRadius) {
-      Ring vRing;
-      for (int i = 0; i < nPoints; ++i) {
-        const double dAngle = 6.283185307 * i / nPoints;
-        const double dRadius = nMinRadius + random() % (nMaxRadius - nMinRadius);
-        vRing.push_back({center.x + nGrid * int(std::lround(dRadius * std::sin(dAngle) / nGrid)),
-                         center.y + nGrid * int(std::lround(dRadius * std::cos(dAngle) / nGrid))});
-      }
-      return vRing;
-    };
-    const std::vector<Ring> vRings = {star(20, 180, 440), Reversed(star(6, 50, 120))};
+    const std::vector<Ring> vRings = {Star(random, center, 20, 180, 440, nGrid),
+                                      Reversed(Star(random, center, 6, 50, 120, nGrid))};
     const auto vCells = Cut(*MakeTree(0, 5), vRings, 6);
     for (const keyPolygonCell& cell : vCells) {
       EXPECT_TRUE(cell.m_vSlots.size() - 2 * cell.m_nRingCount <= 6 || cell.m_box.Width() == 32);
     }
     ExpectExactCover(vRings, vCells);
+  }
+}
+
+// Rounded crossings of sides a few units apart coincide, and those of sides that have coincided
+// already have the same neighbours as well.
+TEST(PolygonCells, CoverRandomStarsWithNarrowBaysAndSlivers) {
+  std::mt19937 random(5);
+  for (int nRound = 0; nRound < 100; ++nRound) {
+    SCOPED_TRACE(nRound);
+    const KeyPoint center{448 + 32 * int(random() % 5), 448 + 32 * int(random() % 5)};
+    const Ring vStar = Star(random, center, 20, 180, 440);
+    Ring vOutline;
+    do {
+      vOutline = WithInlets(random, vStar, center, 130, 446);
+    } while (CrossesItself(vOutline));
+    const std::vector<Ring> vRings = {vOutline, Reversed(Star(random, center, 6, 50, 120))};
+    const auto vCells = Cut(*MakeTree(0, 5), vRings, 4 + nRound % 3);
+    ExpectExactCover(vRings, vCells, kTreeBox, 40, 6);
+  }
+}
+
+TEST(PolygonCells, CoverASquareWithANarrowSlantedBay) {
+  // Half a degree square in a key space of a degree at 37.5 degrees north. Its bay runs a quarter
+  // of a degree in from the east side, which its shores meet `nMouth` apart.
+  const KeyBox keySpace{{0, 37'000'000}, {1'260'475, 38'000'000}};
+  const KeyBox bay{{500'000, 37'480'000}, {750'000, 37'510'000}};
+  const auto ring = [](int nMouth) {
+    return Ring{{250'000, 37'250'000},          {250'000, 37'750'000}, {750'000, 37'750'000},
+                {750'000, 37'500'000 + nMouth}, {500'000, 37'490'000}, {750'000, 37'500'000},
+                {750'000, 37'250'000}};
+  };
+  for (const int nMouth : {20, 200, 2000}) {
+    for (const size_t nLimit : {4, 6}) {
+      SCOPED_TRACE(testing::Message() << nMouth << " apart, " << nLimit << " vertices");
+      const std::vector<Ring> vRings = {ring(nMouth)};
+      const auto vCells = Cut(*test::MakeTreeOver(keySpace, 0, 15), vRings, nLimit);
+      ExpectExactCover(vRings, vCells, keySpace, 40, 16);
+      ExpectExactCover(vRings, vCells, bay, 40, 16);
+    }
   }
 }
 
