@@ -22,6 +22,11 @@ struct keyPolygon {
   std::vector<std::optional<KeyPoint>> m_vEntries;
 };
 
+// The most cells that a polygon may be cut into, or that a polyline may touch on all levels
+// together. A shape that needs more fails as one does that runs out of scratch: were it cut to the
+// deepest level all over, it could take hours and all the memory there is.
+constexpr size_t kMaxShapeCells = size_t{1} << 20;
+
 // What a vertex is when it does not stand for a point of the shape.
 constexpr int32_t kCenterIndex = -1;    // the centre of a parent cell, a corner of this one
 constexpr int32_t kEndIndex = -2;       // no point at all: ends a piece or a ring

@@ -28,8 +28,12 @@ uint64_t ScratchSize(const KeyClass& keyClass, uint64_t nEntries) {
 
 class PolygonCutter {
  public:
-  PolygonCutter(const KeyClass& keyClass, size_t nVertexLimit, ScratchBlock& scratch)
-      : m_class(keyClass), m_nVertexLimit(nVertexLimit), m_scratch(scratch) {}
+  PolygonCutter(const KeyClass& keyClass, size_t nVertexLimit, size_t nMaxCells,
+                ScratchBlock& scratch)
+      : m_class(keyClass),
+        m_nVertexLimit(nVertexLimit),
+        m_nMaxCells(nMaxCells),
+        m_scratch(scratch) {}
 
   // Finds cells for the piece: this one, or some below it.
   int polygonCellKeySearch(const PolygonCellSearchInfo& info, StateStruct& state) {
@@ -43,12 +47,13 @@ class PolygonCutter {
         const bool bFits = !isTaken() && containedByBox(piece.m_vEntries, child.m_cell.m_box);
         return bFits ? polygonCellKeySearch(info.ForChild(piece), child) : kSuccess;
       });
-      if (nResult != kSuccess || isTaken() || pushPolygonCell(state, piece)) return nResult;
+      if (nResult != kSuccess || isTaken()) return nResult;
+      if (m_class.HasKey(state.m_cell)) return pushPolygonCell(state, piece);
     }
 
     const int nResult = Split(state, info);
-    if (nResult == kSuccess && !isTaken() && IsSimple(piece)) pushPolygonCell(state, piece);
-    return nResult;
+    const bool bPush = nResult == kSuccess && !isTaken() && IsSimple(piece);
+    return bPush && m_class.HasKey(state.m_cell) ? pushPolygonCell(state, piece) : nResult;
   }
 
   std::vector<keyPolygonCell> TakeCells() { return std::move(m_vCells); }
@@ -81,15 +86,18 @@ class PolygonCutter {
     });
   }
 
-  // False when the cell has no key.
-  bool pushPolygonCell(const StateStruct& state, const TempPolygonCell& piece) {
-    const std::optional<Key> key = preCellKey(m_class, state);
-    if (key) m_vCells.push_back({*key, state.m_cell.m_box, piece.m_nRingCount, piece.m_vEntries});
-    return key.has_value();
+  // For a cell that has a key. kSuccess, or kOutOfMemory when the polygon has all the cells that it
+  // may have.
+  int pushPolygonCell(const StateStruct& state, const TempPolygonCell& piece) {
+    if (m_vCells.size() == m_nMaxCells) return kOutOfMemory;
+    m_vCells.push_back(
+        {*preCellKey(m_class, state), state.m_cell.m_box, piece.m_nRingCount, piece.m_vEntries});
+    return kSuccess;
   }
 
   const KeyClass& m_class;
   const size_t m_nVertexLimit;
+  const size_t m_nMaxCells;
   ScratchBlock& m_scratch;
   std::vector<keyPolygonCell> m_vCells;
 };
@@ -98,13 +106,14 @@ constexpr auto pPolygonCellSearch = &PolygonCutter::polygonCellKeySearch;
 
 }  // namespace
 
-int keyCellsForPolygon(EnvStruct& handle, const keyPolygon& polygon, size_t nVertexLimit) {
+int keyCellsForPolygon(EnvStruct& handle, const keyPolygon& polygon, size_t nVertexLimit,
+                       size_t nMaxCells) {
   keyChangeCellType(handle, CellType::kPolygon);
   auto& chosen = std::get<PolygonCells>(handle.m_objectCells);
   initPolygonCells(chosen);
 
   ScratchBlock scratch(ScratchSize(handle.m_keyClass, polygon.m_vEntries.size()));
-  PolygonCutter cutter(handle.m_keyClass, nVertexLimit, scratch);
+  PolygonCutter cutter(handle.m_keyClass, nVertexLimit, nMaxCells, scratch);
   const int nResult =
       startSearch(handle.m_keyClass, pPolygonCellSearch, cutter,
                   PolygonCellSearchInfo{polygonToTempPolygonCell(polygon), handle.m_dResolution});

@@ -13,9 +13,11 @@ namespace KeyLib {
 
 // A piece is divided, down to the deepest level, while it has more than `nVertexLimit` vertices or
 // leaves more of its cell empty than the handle's resolution allows. It then goes to the deepest
-// cell that holds it whole. Returns the number of cells: none when a ring lies along a midline.
+// cell that holds it whole. Returns the number of cells: none when a ring lies along a midline or
+// the polygon would take more than `nMaxCells`.
 // Raises KeyFatalError for rings that cannot be traced.
-int keyCellsForPolygon(EnvStruct& handle, const keyPolygon& polygon, size_t nVertexLimit);
+int keyCellsForPolygon(EnvStruct& handle, const keyPolygon& polygon, size_t nVertexLimit,
+                       size_t nMaxCells = kMaxShapeCells);
 
 // Null after the last.
 const keyPolygonCell* keyNextPolygonCell(EnvStruct& handle);

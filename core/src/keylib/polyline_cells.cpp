@@ -15,6 +15,7 @@ struct PolylineCellSearchInfo {
   PolylineCellNode& m_parent;
   const PolylineRefCell& m_parentCell;  // cut at the parent's midlines
   ScratchBlock& m_scratch;
+  size_t& m_nCellsLeft;  // that the polyline may yet touch
 };
 
 // Adds the cell, with all the touched cells below it, to its parent's node.
@@ -31,6 +32,8 @@ int cellsForPolyline(const KeyClass& keyClass, const PolylineCellSearchInfo& inf
 
   const std::optional<Key> key = preCellKey(keyClass, state);
   if (!key) return kOutOfBounds;
+  if (info.m_nCellsLeft == 0) return kOutOfMemory;
+  --info.m_nCellsLeft;
   own.m_key = *key;
   assignPolylineCellBoundary(own, cell.m_box);
 
@@ -41,7 +44,7 @@ int cellsForPolyline(const KeyClass& keyClass, const PolylineCellSearchInfo& inf
     nResult = createRefCellWithInternalPoints(own, cell2dMidpoint(cell), info.m_scratch, cut);
     if (nResult != kSuccess) return nResult;
     nResult = visitChildren(keyClass, state, cellsForPolyline, keyClass,
-                            PolylineCellSearchInfo{*pNode, cut, info.m_scratch});
+                            PolylineCellSearchInfo{*pNode, cut, info.m_scratch, info.m_nCellsLeft});
   }
   info.m_parent.AddChild(std::move(pNode));
   return nResult;
@@ -75,7 +78,7 @@ uint64_t ScratchSize(const KeyClass& keyClass, uint64_t nPoints) {
 
 }  // namespace
 
-int keyCellsForPolyline(EnvStruct& handle, const keyPolyline& polyline) {
+int keyCellsForPolyline(EnvStruct& handle, const keyPolyline& polyline, size_t nMaxCells) {
   keyChangeCellType(handle, CellType::kPolyline);
   auto& chosen = std::get<PolylineCells>(handle.m_objectCells);
   initPolylineCells(chosen);
@@ -83,8 +86,10 @@ int keyCellsForPolyline(EnvStruct& handle, const keyPolyline& polyline) {
   const KeyClass& keyClass = handle.m_keyClass;
   ScratchBlock scratch(ScratchSize(keyClass, polyline.m_vPoints.size()));
   PolylineCellNode top;
-  const int nResult = startSearch(keyClass, pCellsForPolylineSearch, keyClass,
-                                  PolylineCellSearchInfo{top, polylineToCell(polyline), scratch});
+  size_t nCellsLeft = nMaxCells;
+  const int nResult =
+      startSearch(keyClass, pCellsForPolylineSearch, keyClass,
+                  PolylineCellSearchInfo{top, polylineToCell(polyline), scratch, nCellsLeft});
   if (nResult == kSuccess) {
     selectCellsForPolyline(top.m_pFirstChild.get(), handle.m_dResolution,
                            std::ldexp(1.0, 2 * keyClass.m_nDeepestLevel), 0, chosen);

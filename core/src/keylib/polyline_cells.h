@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstddef>
+
 #include "keylib/key_handle.h"
 #include "keylib/object_cells.h"
 
@@ -10,8 +12,10 @@ namespace KeyLib {
 
 // A piece goes to the first cell in which it runs through several children and leaves no more
 // deepest cells untouched than the handle's resolution allows, or else to a deepest cell. Returns
-// the number of cells: none unless the tree is keyed from its root on.
-int keyCellsForPolyline(EnvStruct& handle, const keyPolyline& polyline);
+// the number of cells: none unless the tree is keyed from its root on, or when the polyline touches
+// more than `nMaxCells` on all levels together.
+int keyCellsForPolyline(EnvStruct& handle, const keyPolyline& polyline,
+                        size_t nMaxCells = kMaxShapeCells);
 
 // Null after the last.
 const keyPolylineCell* keyNextPolylineCell(EnvStruct& handle);

@@ -27,8 +27,9 @@ keyPolygon PolygonOf(const std::vector<Ring>& vRings) {
 Ring Square(int nMin, int nMax) { return {{nMin, nMin}, {nMin, nMax}, {nMax, nMax}, {nMax, nMin}}; }
 Ring Reversed(const Ring& vRing) { return {vRing.rbegin(), vRing.rend()}; }
 
-std::vector<keyPolygonCell> Cut(EnvStruct& handle, const std::vector<Ring>& vRings, size_t nLimit) {
-  keyCellsForPolygon(handle, PolygonOf(vRings), nLimit);
+std::vector<keyPolygonCell> Cut(EnvStruct& handle, const std::vector<Ring>& vRings, size_t nLimit,
+                                size_t nMaxCells = kMaxShapeCells) {
+  keyCellsForPolygon(handle, PolygonOf(vRings), nLimit, nMaxCells);
   std::vector<keyPolygonCell> vCells;
   while (const keyPolygonCell* pCell = keyNextPolygonCell(handle)) vCells.push_back(*pCell);
   return vCells;
@@ -287,6 +288,15 @@ TEST(PolygonCells, RefusesRingsThatMakeNoPolygon) {
   EXPECT_THROW(Cut(*pTree, {Reversed(Square(100, 900))}, 3), KeyFatalError);
   EXPECT_THROW(Cut(*pTree, {Square(100, 900), Square(100, 900)}, 3), KeyFatalError);
   EXPECT_TRUE(Cut(*pTree, {Square(100, 900), {{512, 600}, {512, 620}, {512, 610}}}, 4).empty());
+}
+
+TEST(PolygonCells, PolygonThatTakesTooManyCellsGetsNone) {
+  // Below four vertices every piece is cut down to the deepest level: 26 by 26 cells.
+  const KeyHandle pTree = MakeTree(0, 5);
+  EXPECT_EQ(Cut(*pTree, {Square(100, 900)}, 3).size(), 676U);
+  EXPECT_EQ(Cut(*pTree, {Square(100, 900)}, 3, 676).size(), 676U);
+  EXPECT_TRUE(Cut(*pTree, {Square(100, 900)}, 3, 675).empty());
+  EXPECT_EQ(keyCellsForPolygon(*pTree, PolygonOf({Square(100, 900)}), 3, 675), 0);
 }
 
 TEST(QuadBoundary, SectorsRunCounterClockwiseFromNorth) {
