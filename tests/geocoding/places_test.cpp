@@ -73,6 +73,21 @@ Texts Suggest(const RunningServices& services, const std::string& strPrefix, Bas
   return Names(vCities);
 }
 
+// The cities of the source whose names begin with the prefix, within the radius, nearest first.
+Texts NearestByBruteForce(const MapSource& source, const std::string& strPrefix, BinPoint here,
+                          int nRadius) {
+  std::multimap<double, std::string> mapByDistance;
+  for (const SourceCity& city : source.m_vCities) {
+    const double dDistance = BinSegment(here, city.m_center).EarthDist();
+    if (dDistance <= nRadius && city.m_place.m_strCity.rfind(strPrefix, 0) == 0) {
+      mapByDistance.emplace(dDistance, city.m_place.m_strCity + "/" + city.m_place.m_strState);
+    }
+  }
+  Texts vExpected;
+  for (const auto& [dDistance, strName] : mapByDistance) vExpected.push_back(strName);
+  return vExpected;
+}
+
 TEST(PlaceLine, IsReadFromItsEnd) {
   const struct {
     const char* szPlace;
@@ -236,16 +251,30 @@ TEST(NearestCities, AgreeWithBruteForceWhateverTheReach) {
 
   for (const BinPoint here : {At(0.013, 0.031), At(-0.93, 1.71), At(1.4, -2.2)}) {
     for (const int nRadius : {20000, 100000, 200000, 3000000}) {
-      std::multimap<double, std::string> mapByDistance;
-      for (const SourceCity& city : source.m_vCities) {
-        const double dDistance = BinSegment(here, city.m_center).EarthDist();
-        if (dDistance <= nRadius && city.m_place.m_strCity.rfind("Saint Mary", 0) == 0) {
-          mapByDistance.emplace(dDistance, city.m_place.m_strCity + "/OR");
-        }
-      }
-      Texts vExpected;
-      for (const auto& [dDistance, strName] : mapByDistance) vExpected.push_back(strName);
-      EXPECT_EQ(Suggest(services, "saint mary", ToLatLon(here), nRadius), vExpected) << nRadius;
+      EXPECT_EQ(Suggest(services, "saint mary", ToLatLon(here), nRadius),
+                NearestByBruteForce(source, "Saint Mary", here, nRadius))
+          << nRadius;
+    }
+  }
+}
+
+TEST(NearestCities, AreFoundAcrossThe180thMeridian) {
+  // Islands on both sides, so that the map reaches from -180 to 180 degrees.
+  MapSource source;
+  for (int i = 0; i < 48; ++i) {
+    const std::string strCity = (i % 2 ? "Nadi " : "Nabua ") + std::to_string(i);
+    const double dLon = 177.1 + i % 12 * 0.47;
+    source.m_vCities.push_back(
+        {{"FJI", "Islands", strCity}, At(-15.5 - i / 12 * 0.9, dLon > 180 ? dLon - 360 : dLon)});
+  }
+  const RunningServices services(source);
+
+  for (const BinPoint here : {At(-16.8, -179.79), At(-16.5, 179.95), At(-18.1, 180.0),
+                              At(-19.4, -180.0), At(-17.3, 178.9)}) {
+    for (const int nRadius : {40000, 150000, 600000}) {
+      EXPECT_EQ(Suggest(services, "nadi", ToLatLon(here), nRadius),
+                NearestByBruteForce(source, "Nadi", here, nRadius))
+          << here.m_nX << ' ' << here.m_nY << ' ' << nRadius;
     }
   }
 }

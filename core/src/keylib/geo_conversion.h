@@ -10,7 +10,6 @@
 namespace KeyLib {
 
 constexpr int32_t kFullCircle = 2 * kMaxLon;
-constexpr double kRadiansPerUnit = 1.7453292519943295e-08;
 
 // The part of the globe that a key space covers, in millionths of a degree.
 struct GeoConversionParameters {

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
+#include "common/geometry/distance_to_box.h"
 #include "keylib/tree_walk.h"
 
 namespace KeyLib {
 namespace {
-
-constexpr double kEarthRadius = 6378137;
 
 class NearestKeyFinder {
  public:
@@ -19,9 +17,7 @@ class NearestKeyFinder {
         m_vVisited(vVisited),
         m_nDepthLimit(std::min(nDepthLimit, keyClass.m_nDeepestLevel)),
         m_point(point),
-        m_dLon(LongitudeOf(point)),
-        m_dCosLat(std::cos(point.y * kRadiansPerUnit)),
-        m_dSinLat(std::sin(point.y * kRadiansPerUnit)) {}
+        m_distance(point.y, point.x) {}
 
   int nearestKeySearch(StateStruct& root) {
     if (!root.m_cell.m_box.Contains(m_point)) return kBadGeometry;
@@ -40,19 +36,16 @@ class NearestKeyFinder {
     bool m_bPartlyVisited;  // when false, the visited ranges need no consulting below this cell
   };
 
-  double LongitudeOf(KeyPoint point) const {
-    return KeyPointLongitude(point.x, m_class.m_conversion) * kRadiansPerUnit;
-  }
-
+  // Key x is longitude less a fixed base, so the point and the cell can be measured in key units,
+  // the shorter way round: a key space may reach both sides of the 180th meridian, and then a cell
+  // at one end of it lies next to the point at the other. The distance is that to the nearest point
+  // of the cell's margin box, and so no more than that to any feature keyed by the cell or below
+  // it. A child's margin box lies within its parent's, so no child is nearer than its parent, and
+  // passing over the children of a cell that cannot beat the best passes over nothing nearer.
   uint64_t DistanceTo(const Cell2d& cell) const {
     const KeyBox box = cell2dMethods.m_marginBoxGeometry(cell);
-    const KeyPoint nearest{std::max(box.min.x, std::min(m_point.x, box.max.x)),
-                           std::max(box.min.y, std::min(m_point.y, box.max.y))};
-    if (nearest == m_point) return 0;
-    const double dLat = nearest.y * kRadiansPerUnit;
-    const double dCosine = m_dCosLat * std::cos(dLat) * std::cos(m_dLon - LongitudeOf(nearest)) +
-                           m_dSinLat * std::sin(dLat);
-    return static_cast<uint64_t>(std::acos(std::clamp(dCosine, -1.0, 1.0)) * kEarthRadius);
+    return static_cast<uint64_t>(
+        m_distance.To(box.min.y, box.max.y, box.min.x, int64_t{box.max.x} - box.min.x));
   }
 
   bool IsVisited(const Range& range, bool& bPartly) const {
@@ -111,9 +104,7 @@ class NearestKeyFinder {
   const std::vector<Range>& m_vVisited;
   const int m_nDepthLimit;
   const KeyPoint m_point;
-  const double m_dLon;
-  const double m_dCosLat;
-  const double m_dSinLat;
+  const DistanceToBox m_distance;
 
   Key m_bestKey = kNoKey;
   uint64_t m_nBestDistance = kNoDistance;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/geometry/bin_segment.h"
+#include "common/geometry/distance_to_box.h"
 #include "engine/search/search_result.h"
 
 namespace {
@@ -23,27 +24,21 @@ int64_t Eastward(int64_t nFromLon, int64_t nToLon) {
   return ((nToLon - nFromLon) % kFullCircle + kFullCircle) % kFullCircle;
 }
 
-BinPoint MoveInto(const KeyLib::BoxA& box, const BinPoint& point) {
+// From the west edge eastward to the east edge.
+int64_t WidthOf(const KeyLib::BoxA& box) {
   const int32_t nWest = box.Sw().Lon();
   const int32_t nEast = box.Ne().Lon();
-  const int64_t nWidth = nWest < nEast ? int64_t{nEast} - nWest : Eastward(nWest, nEast);
-  const int64_t nUsable = std::max<int64_t>(nWidth - kEastEdgeInset, 0);
+  return nWest < nEast ? int64_t{nEast} - nWest : Eastward(nWest, nEast);
+}
+
+BinPoint MoveInto(const KeyLib::BoxA& box, const BinPoint& point) {
+  const int32_t nWest = box.Sw().Lon();
+  const int64_t nUsable = std::max<int64_t>(WidthOf(box) - kEastEdgeInset, 0);
   int64_t nOffset = Eastward(nWest, point.m_nX);
   if (nOffset > nUsable) nOffset = nOffset - nUsable < kFullCircle - nOffset ? nUsable : 0;
   int64_t nLon = nWest + nOffset;
-  if (nEast < nWest && nLon > BinPoint::kMaxX) nLon -= kFullCircle;
+  if (box.Ne().Lon() < nWest && nLon > BinPoint::kMaxX) nLon -= kFullCircle;
   return {SaturateToInt32(nLon), std::min(std::max(point.m_nY, box.Sw().Lat()), box.Ne().Lat())};
-}
-
-// The distance to a box is taken by clamping the coordinates, that is along the parallel. The
-// shortest way to a meridian bends towards the pole, so a point of the box can be this near.
-double ShortestWay(const BinPoint& from, double dClampedDistance) {
-  const double dLat = std::fabs(from.GetLatitude()) * kRadiansPerDegree;
-  const double dToPole = std::max(kPi / 2 - dLat, 0.0);
-  const double dSinHalfLon = std::sin(dClampedDistance / kEarthRadiusMeters / 2) / std::cos(dLat);
-  const double dLon = 2 * std::asin(std::clamp(dSinHalfLon, 0.0, 1.0));
-  const double dAngle = dLon < kPi / 2 ? std::asin(std::cos(dLat) * std::sin(dLon)) : dToPole;
-  return std::max(dAngle, 0.0) * kEarthRadiusMeters;
 }
 
 }  // namespace
@@ -68,10 +63,17 @@ NearestCells::NearestCells(const SpatialKeyGenerator& generator, const BinPoint&
     : m_generator(generator), m_start(MoveInto(generator.GetCoverageBox(), center)) {
   if (m_start == center) return;
   m_dDetour = BinSegment(center, m_start).EarthDist();
-  const double dInset = kEastEdgeInset / BinPoint::kUnitsPerDegree * kRadiansPerDegree;
-  m_dToKeySpace = ShortestWay(center, m_dDetour) - dInset * kEarthRadiusMeters;
+  const KeyLib::BoxA& coverage = generator.GetCoverageBox();
+  m_dToCoverage =
+      DistanceToBox(center.m_nY, center.m_nX)
+          .To(coverage.Sw().Lat(), coverage.Ne().Lat(), coverage.Sw().Lon(), WidthOf(coverage));
 }
 
+// Why the bound holds for every feature not found yet. Such a feature is keyed by a cell whose key
+// is not searched, and lies in that cell's margin box. The generator measures each box from the
+// start to its nearest point, the shorter way round the earth, and hands out the nearest of those
+// cells: the feature lies at least that far from the start, and so at least that less the detour
+// from the centre. It also lies in the coverage, no nearer to the centre than the coverage.
 SpatialKey NearestCells::Next(const KeyRanges& vSearched, uint64_t& nBound) const {
   uint64_t nDistance = 0;
   const SpatialKey nKey = m_generator.NextNearestKey(m_start, vSearched, nDistance);
@@ -79,8 +81,7 @@ SpatialKey NearestCells::Next(const KeyRanges& vSearched, uint64_t& nBound) cons
     nBound = kUnknownDistance;
     return nKey;
   }
-  const double dBound =
-      std::max(ShortestWay(m_start, static_cast<double>(nDistance)) - m_dDetour, m_dToKeySpace);
+  const double dBound = std::max(static_cast<double>(nDistance) - m_dDetour, m_dToCoverage);
   nBound = static_cast<uint64_t>(std::max(dBound - kRoundingAllowance, 0.0));
   return nKey;
 }

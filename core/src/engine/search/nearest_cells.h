@@ -25,5 +25,5 @@ class NearestCells {
   const SpatialKeyGenerator& m_generator;
   BinPoint m_start;          // The centre, moved into the key space.
   double m_dDetour = 0;      // How far it was moved.
-  double m_dToKeySpace = 0;  // The least distance from the centre to any feature.
+  double m_dToCoverage = 0;  // The least distance from the centre to any feature.
 };

@@ -31,6 +31,10 @@ const Pattern kPatterns[] = {{"1", {1}},
 
 const BinRectangle kCoverage(8000000, 58000000, 11000000, 60000000);
 const BinRectangle kAcrossMeridian(178000000, -19000000, -178500000, -16000000);
+// Key spaces whose two ends lie next to each other on the ground.
+const BinRectangle kAllRound(-180000000, -40000000, 180000000, -10000000);
+const BinRectangle kPolarCap(-180000000, 55000000, 180000000, 89000000);
+const BinRectangle kAllButAGap(179500000, -40000000, 179000000, -10000000);
 
 const struct MapCase {
   const char* szName;
@@ -40,6 +44,9 @@ const struct MapCase {
     {"OneLevel", {"CC", kGeometryPoint, kCoverage, 1, {}, 0, 5, 0}, {0, 40}},
     {"TwoLevel", {"CC", kGeometryPoint, kCoverage, 2, {27, 21}, 2, 15, 0.25f}, {5, 30}},
     {"Meridian", {"CC", kGeometryPoint, kAcrossMeridian, 2, {24, 256}, 0, 9, 0}, {256, 400}},
+    {"Tiled", {"CC", kGeometryPoint, kAllRound, 2, {24, 256}, 0, 9, -1}, {256, 400}},
+    {"AllRound", {"CC", kGeometryPoint, kPolarCap, 2, {27, 21}, 2, 11, 0.25f}, {5, 30}},
+    {"AllButAGap", {"CC", kGeometryPoint, kAllButAGap, 1, {}, 0, 10, 0}, {0, 40}},
 };
 const CacheSizes kCaches[] = {kNoCaches, {0, 20, 10, 10}, kTinyCaches, kLargeCaches};
 
@@ -146,7 +153,7 @@ class Searchers : public testing::TestWithParam<std::tuple<int, int>> {
 };
 
 INSTANTIATE_TEST_SUITE_P(MapsAndCaches, Searchers,
-                         testing::Combine(testing::Range(0, 3), testing::Range(0, 4)),
+                         testing::Combine(testing::Range(0, 6), testing::Range(0, 4)),
                          [](const auto& info) {
                            return kMaps[std::get<0>(info.param)].szName +
                                   std::to_string(std::get<1>(info.param));
@@ -263,6 +270,22 @@ TEST_P(Searchers, FindTheNearestFeaturesFromOutsideTheMap) {
                                  box.m_ptMax, BinPoint(-70000000, 89000000)}) {
     for (const double dRadius : {150000.0, 1e9}) {
       EXPECT_EQ(Nearest(center, dRadius, 10, "3"), NearestByBruteForce(center, dRadius, {3}));
+    }
+  }
+}
+
+TEST_P(Searchers, FindTheNearestFeaturesAcrossThe180thMeridian) {
+  const BinPoint aCenters[] = {{-179793467, -30669898}, {179900000, -25000000},
+                               {-180000000, -12000000}, {180000000, -39000000},
+                               {179250000, -20000000},  {-179990000, 60000000},
+                               {179990000, 88500000},   {0, 89900000}};
+  for (const BinPoint& center : aCenters) {
+    for (const double dRadius : {200000.0, 1500000.0, 1e9}) {
+      for (const Pattern& pattern : {kPatterns[0], kPatterns[2]}) {
+        EXPECT_EQ(Nearest(center, dRadius, 1 + m_random() % 12, pattern.szText),
+                  NearestByBruteForce(center, dRadius, pattern.vKeys))
+            << center.m_nX << ' ' << center.m_nY << ' ' << dRadius << ' ' << pattern.szText;
+      }
     }
   }
 }
