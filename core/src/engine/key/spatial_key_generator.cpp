@@ -30,8 +30,10 @@ constexpr int32_t kMercatorLatLimit = 85'051'120;
 constexpr double kMetersPerUnit = 0.1111111111111111;
 constexpr double kPi = 3.14159265358979323846;
 
-// Indexes store 32-bit keys, and one level more would need 34 bits even for itself alone.
-constexpr int kMaxDeepestLevel = 16;
+// Indexes store 32-bit keys. A tree down to level 15 has (4^16 - 1) / 3 of them; one level more
+// would need 34 bits.
+constexpr int kMaxDeepestLevel = 15;
+static_assert(kNearestSearchDepth >= kMaxDeepestLevel, "the nearest search must reach every cell");
 // The cells that hold a point grow with the square of the margin, and so does every search.
 constexpr float kMaxMarginFactor = 16;
 

@@ -38,7 +38,7 @@ class SpatialKeyGenerator {
                   float fMarginFactor, double dResolution);
 
   // False when the parameters describe no key space, as those of a damaged file may: levels out of
-  // order or beyond 16, an absurd margin, a box upside down or far off the globe. Such a generator
+  // order or beyond 15, an absurd margin, a box upside down or far off the globe. Such a generator
   // finds no key, no range and no cell.
   bool IsValid() const { return m_pSharedHandle != nullptr; }
 

@@ -201,6 +201,7 @@ TEST(SpatialKeyGenerator, NonsenseParametersFindNothing) {
       Generator(kSquare, 3, 2),
       Generator(kSquare, kMin, -1),
       Generator(kSquare, 0, kMax),
+      Generator(kSquare, 0, 16),
       Generator(kSquare, 0, 15, 1e9F),
       Generator(kSquare, 0, 15, std::nanf("")),
       Generator({0, 10, 1024, 0}, 0, 15),
