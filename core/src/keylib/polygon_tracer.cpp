@@ -62,8 +62,7 @@ class RingTracer {
 
   // Whether the edge that starts at this entry belongs to the child.
   bool followEdge(size_t nPosition) const {
-    return quadrantOfEdge(m_list.m_center, m_vEntries[nPosition].m_point,
-                          m_vEntries[nPosition + 1].m_point) == m_nQuadrant;
+    return quadrantOfEdge(m_list, nPosition) == m_nQuadrant;
   }
 
   // The number on the path of the first entry after an exit.

@@ -13,6 +13,17 @@ namespace KeyLib {
 
 enum class Axis { kVertical, kHorizontal };
 
+// Where a vertex of a piece lies before its crossing was rounded: exactly on its segment. Rounding
+// can move a crossing onto the other midline, or past a crossing of a nearby side.
+struct UnroundedPoint {
+  double x = 0;
+  double y = 0;
+};
+
+// Passages are ordered by where they lay before rounding, to this part of a unit.
+constexpr int64_t kFractionsPerUnit = int64_t{1} << 30;
+constexpr double kFractionScale = 1.0 / kFractionsPerUnit;
+
 // A vertex at which a ring changes sides of a midline.
 struct BoundaryListElement {
   KeyPoint m_point;
@@ -21,6 +32,8 @@ struct BoundaryListElement {
   KeyPoint m_higher;         // the one to the east or north
   int m_nFromQuadrant = 0;
   int m_nToQuadrant = 0;
+  // What rounding took off the position along the line, in units of kFractionScale.
+  int32_t m_nFraction = 0;
 };
 
 // A copy on the stack, or null when that is exhausted.
@@ -40,6 +53,8 @@ struct QuadBoundaryList {
   Stack m_stack;  // holds the elements
   // None of its edges crosses a midline or has length 0, and none runs along a midline and back.
   TempPolygonCell m_piece;
+  std::vector<UnroundedPoint> m_vUnrounded;  // for each entry of the piece
+  std::vector<int> m_vQuadrants;             // of the edge that starts at each entry
   KeyPoint m_center;
   BoundaryList m_vVertical;    // from south to north
   BoundaryList m_vHorizontal;  // from west to east
@@ -51,8 +66,9 @@ int addInternalPoints(const TempPolygonCell& piece, KeyPoint midpoint, ScratchBl
 
 // Fills the list of one midline from the piece and the centre, the vertical one first. A ring that
 // passes diagonally through the centre is listed on the vertical line only. Passages that the order
-// below cannot tell apart alternate between entering and leaving the area, beginning with the one
-// that the line's side of them calls for. Results as above.
+// below cannot tell apart, or whose order would have the rings cross, alternate between entering
+// and leaving the area, beginning with the one that the line's side of them calls for. Results as
+// above.
 int createBoundaryIntersectionList(QuadBoundaryList& list, Axis eAxis);
 
 // -1 when the edge reaches west or south of the line, else 1 when it reaches east or north of it,
@@ -62,6 +78,10 @@ int edgeBoundaryRelation(int32_t nLine, Axis eAxis, KeyPoint from, KeyPoint to);
 // The quadrant of an edge that crosses no midline. An edge along a midline belongs to the side that
 // has the polygon's area.
 int quadrantOfEdge(KeyPoint center, KeyPoint from, KeyPoint to);
+// The same for the edge of the list's piece that starts at the entry, except where rounding has
+// laid both sides of a sliver or a bay onto a midline: those belong to the side where they lay
+// before.
+int quadrantOfEdge(const QuadBoundaryList& list, size_t nPosition);
 
 // Whether the vertex coordinate `nAt` lies on `nLine`, between those of its neighbours, and not all
 // three are on the line.
@@ -73,8 +93,9 @@ int sector(int nDx, int nDy);
 // Negative when, turning counter-clockwise from north, `a` comes before `b`; 0 for one direction.
 int compareVertexAngle(KeyPoint origin, KeyPoint a, KeyPoint b);
 
-// The order along the vertical and the horizontal midline. Passages through the same point are in
-// the order in which they would lie if pulled apart; 0 when even that cannot tell them apart.
+// The order along the vertical and the horizontal midline, in which the passages lay before
+// rounding. Passages through the same point are in the order in which they would lie if pulled
+// apart; 0 when even that cannot tell them apart.
 int compareVertexY(const BoundaryListElement& a, const BoundaryListElement& b);
 int compareVertexX(const BoundaryListElement& a, const BoundaryListElement& b);
 

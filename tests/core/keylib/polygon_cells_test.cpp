@@ -65,9 +65,11 @@ constexpr KeyBox kTreeBox{{0, 0}, {test::kTreeSide, test::kTreeSide}};
 
 // The pieces lie in their cells and cover the polygon once: a grid of points over `area` lies in
 // as many pieces as the polygon winds round it. Crossings are rounded on every level, so a point
-// within `dTolerance` of the outline may lie in one piece or none.
+// within `dTolerance` of the outline may lie in one piece or none, or, where rounding has moved
+// the crossings of two sides past each other, in up to `nMostNearOutline`.
 void ExpectExactCover(const std::vector<Ring>& vRings, const std::vector<keyPolygonCell>& vCells,
-                      const KeyBox& area = kTreeBox, int nSamples = 20, double dTolerance = 3) {
+                      const KeyBox& area = kTreeBox, int nSamples = 20, double dTolerance = 3,
+                      int nMostNearOutline = 1) {
   const TempPolygonCell whole = polygonToTempPolygonCell(PolygonOf(vRings));
   // Off the grid of any tree, so that no point lies on a cell border.
   const auto sample = [&](int i, int32_t nMin, int64_t nSize) {
@@ -93,7 +95,8 @@ void ExpectExactCover(const std::vector<Ring>& vRings, const std::vector<keyPoly
       const double dY = sample(j, area.min.y, area.Height());
       const int nFound = vFound[i * nSamples + j];
       if (nFound == Winding(whole.m_vEntries, dX, dY)) continue;
-      ASSERT_TRUE(nFound == 0 || nFound == 1) << nFound << " pieces at " << dX << ' ' << dY;
+      ASSERT_TRUE(nFound >= 0 && nFound <= nMostNearOutline)
+          << nFound << " pieces at " << dX << ' ' << dY;
       ASSERT_LE(DistanceToOutline(whole.m_vEntries, dX, dY), dTolerance) << dX << ' ' << dY;
     }
   }
@@ -149,6 +152,41 @@ TEST(PolygonCells, CoverRingsThatRunAlongAndThroughMidlines) {
     const auto vCells = Cut(*MakeTree(0, 4), vRings, 2);
     EXPECT_FALSE(vCells.empty());
     ExpectExactCover(vRings, vCells);
+  }
+  // Pieces of slivers and bays as coarser levels leave them, in the cell whose midlines they meet:
+  // the crossings of both sides round to one point, onto the other midline or past each other, and
+  // the sides may overlap.
+  const struct {
+    int nDepth;
+    std::vector<Ring> vRings;
+    int nMostNearOutline = 1;
+  } rounded[] = {
+      {5, {{{519, 832}, {541, 848}, {545, 867}, {542, 849}, {576, 873}, {576, 832}}}},
+      {5,
+       {{{320, 256}, {260, 256}, {271, 287}, {297, 320}, {320, 320}},
+        {{297, 320}, {272, 289}, {281, 320}}}},
+      {5, {{{832, 505}, {768, 493}, {768, 512}, {832, 512}}, {{768, 493}, {831, 505}, {768, 466}}}},
+      {5, {{{768, 222}, {728, 239}, {745, 211}, {725, 240}, {704, 248}, {704, 256}, {768, 256}}}},
+      {8,
+       {{{736, 576}, {729, 570}, {720, 567}, {720, 576}}, {{720, 567}, {727, 569}, {720, 562}}},
+       2},
+      {8,
+       {{{832, 505}, {816, 502}, {816, 512}, {832, 512}},
+        {{816, 502}, {831, 505}, {817, 496}, {816, 496}}},
+       2},
+  };
+  for (const auto& row : rounded) {
+    SCOPED_TRACE(&row - rounded);
+    const auto vCells = Cut(*MakeTree(0, row.nDepth), row.vRings, 2);
+    EXPECT_FALSE(vCells.empty());
+    KeyBox area{row.vRings[0][0], row.vRings[0][0]};
+    for (const Ring& vRing : row.vRings) {
+      for (const KeyPoint point : vRing) {
+        area = {{std::min(area.min.x, point.x), std::min(area.min.y, point.y)},
+                {std::max(area.max.x, point.x), std::max(area.max.y, point.y)}};
+      }
+    }
+    ExpectExactCover(row.vRings, vCells, area, 40, 3, row.nMostNearOutline);
   }
 }
 
@@ -247,18 +285,27 @@ TEST(PolygonCells, CoverRandomStarsWithAHole) {
 // Rounded crossings of sides a few units apart coincide, and those of sides that have coincided
 // already have the same neighbours as well.
 TEST(PolygonCells, CoverRandomStarsWithNarrowBaysAndSlivers) {
-  std::mt19937 random(5);
-  for (int nRound = 0; nRound < 100; ++nRound) {
-    SCOPED_TRACE(nRound);
-    const KeyPoint center{448 + 32 * int(random() % 5), 448 + 32 * int(random() % 5)};
-    const Ring vStar = Star(random, center, 20, 180, 440);
-    Ring vOutline;
-    do {
-      vOutline = WithInlets(random, vStar, center, 130, 446);
-    } while (CrossesItself(vOutline));
-    const std::vector<Ring> vRings = {vOutline, Reversed(Star(random, center, 6, 50, 120))};
-    const auto vCells = Cut(*MakeTree(0, 5), vRings, 4 + nRound % 3);
-    ExpectExactCover(vRings, vCells, kTreeBox, 40, 6);
+  // On the deeper tree the cells are a few units wide, and rounding on coarser levels can make the
+  // sides of a sliver overlap.
+  const struct {
+    unsigned nSeed;
+    int nRounds;
+    int nDepth;
+  } runs[] = {{5, 100, 5}, {1, 350, 5}, {2, 160, 8}};
+  for (const auto& run : runs) {
+    std::mt19937 random(run.nSeed);
+    for (int nRound = 0; nRound < run.nRounds; ++nRound) {
+      SCOPED_TRACE(testing::Message() << "seed " << run.nSeed << ", round " << nRound);
+      const KeyPoint center{448 + 32 * int(random() % 5), 448 + 32 * int(random() % 5)};
+      const Ring vStar = Star(random, center, 20, 180, 440);
+      Ring vOutline;
+      do {
+        vOutline = WithInlets(random, vStar, center, 130, 446);
+      } while (CrossesItself(vOutline));
+      const std::vector<Ring> vRings = {vOutline, Reversed(Star(random, center, 6, 50, 120))};
+      const auto vCells = Cut(*MakeTree(0, run.nDepth), vRings, 4 + nRound % 3);
+      ExpectExactCover(vRings, vCells, kTreeBox, 40, 6);
+    }
   }
 }
 
