@@ -8,11 +8,7 @@ namespace {
 
 using test::VirtualSlot;
 
-// Takes the first slot after those of BoxA.
-class SlotProbe : public BoxA {
- public:
-  virtual void PastTheEnd() = 0;
-};
+using SlotProbe = test::SlotProbe<BoxA>;
 
 TEST(BoxA, KeepsEachVirtualFunctionInItsSlot) {
   using ContainsPoint = bool (BoxA::*)(const PointA&) const;

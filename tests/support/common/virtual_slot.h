@@ -55,4 +55,11 @@ int VirtualSlot(Function Class::*pFunction) {
   return static_cast<int>(nOffset / sizeof(void*));
 }
 
+// An interface with one more function, which takes the first slot after the interface's own.
+template <class Interface>
+class SlotProbe : public Interface {
+ public:
+  virtual void PastTheEnd() = 0;
+};
+
 }  // namespace test

@@ -7,11 +7,7 @@ namespace {
 
 using test::VirtualSlot;
 
-// Takes the first slot after those of KivObject.
-class SlotProbe : public KivObject {
- public:
-  virtual void PastTheEnd() = 0;
-};
+using SlotProbe = test::SlotProbe<KivObject>;
 
 TEST(KivObject, KeepsEachVirtualFunctionInItsSlot) {
   const struct {

@@ -7,13 +7,6 @@ namespace {
 
 using test::VirtualSlot;
 
-// Takes the first slot after those of the interface.
-template <class Interface>
-class SlotProbe : public Interface {
- public:
-  virtual void PastTheEnd() = 0;
-};
-
 template <class Interface>
 class StreetAddressSlots : public testing::Test {};
 
@@ -22,7 +15,7 @@ TYPED_TEST_SUITE(StreetAddressSlots, Interfaces);
 
 // The twelve slots before the getters are those of every AttrValue.
 TYPED_TEST(StreetAddressSlots, KeepEachGetterInItsSlot) {
-  using Probe = SlotProbe<TypeParam>;
+  using Probe = test::SlotProbe<TypeParam>;
   const struct {
     const char* szFunction;
     int nSlot;

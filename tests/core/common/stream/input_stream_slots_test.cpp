@@ -7,12 +7,11 @@ namespace {
 
 using test::VirtualSlot;
 
-// Lets the protected functions be named, and takes the first slot after those of InputStream.
-class SlotProbe : public InputStream {
+// Lets the protected functions be named.
+class SlotProbe : public test::SlotProbe<InputStream> {
  public:
   using InputStream::CloseStream;
   using InputStream::OpenStream;
-  virtual void PastTheEnd() = 0;
 };
 
 TEST(InputStream, KeepsEachVirtualFunctionInItsSlot) {
