@@ -13,23 +13,18 @@ using SlotProbe = test::SlotProbe<BoxA>;
 TEST(BoxA, KeepsEachVirtualFunctionInItsSlot) {
   using ContainsPoint = bool (BoxA::*)(const PointA&) const;
   using ContainsBox = bool (BoxA::*)(const BoxA&) const;
-  const struct {
-    const char* szFunction;
-    int nSlot;
-    int nExpected;
-  } slots[] = {
-      // 0 and 1 are left to the destructor.
-      {"Contains(PointA)", VirtualSlot(static_cast<ContainsPoint>(&SlotProbe::Contains)), 2},
-      {"NumParts", VirtualSlot(&SlotProbe::NumParts), 3},
-      {"Size", VirtualSlot(&SlotProbe::Size), 4},
-      {"GetPoint", VirtualSlot(&SlotProbe::GetPoint), 5},
-      {"ToString", VirtualSlot(&SlotProbe::ToString), 6},
-      {"Contains(BoxA)", VirtualSlot(static_cast<ContainsBox>(&SlotProbe::Contains)), 7},
-      {"Extend", VirtualSlot(&SlotProbe::Extend), 8},
-      {"Sw", VirtualSlot(&SlotProbe::Sw), 9},
-      {"Ne", VirtualSlot(&SlotProbe::Ne), 10},
-      {"(end of the table)", VirtualSlot(&SlotProbe::PastTheEnd), 11}};
-  for (const auto& slot : slots) EXPECT_EQ(slot.nSlot, slot.nExpected) << slot.szFunction;
+  test::ExpectSlots(
+      {// 0 and 1 are left to the destructor.
+       {"Contains(PointA)", VirtualSlot(static_cast<ContainsPoint>(&SlotProbe::Contains)), 2},
+       {"NumParts", VirtualSlot(&SlotProbe::NumParts), 3},
+       {"Size", VirtualSlot(&SlotProbe::Size), 4},
+       {"GetPoint", VirtualSlot(&SlotProbe::GetPoint), 5},
+       {"ToString", VirtualSlot(&SlotProbe::ToString), 6},
+       {"Contains(BoxA)", VirtualSlot(static_cast<ContainsBox>(&SlotProbe::Contains)), 7},
+       {"Extend", VirtualSlot(&SlotProbe::Extend), 8},
+       {"Sw", VirtualSlot(&SlotProbe::Sw), 9},
+       {"Ne", VirtualSlot(&SlotProbe::Ne), 10},
+       {"(end of the table)", VirtualSlot(&SlotProbe::PastTheEnd), 11}});
 }
 
 }  // namespace

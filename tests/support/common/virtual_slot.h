@@ -13,6 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+
+#include <gtest/gtest.h>
 
 #if !defined(__GNUC__)
 #error "The slot of a virtual function is read as the Itanium C++ ABI lays it out"
@@ -61,5 +64,16 @@ class SlotProbe : public Interface {
  public:
   virtual void PastTheEnd() = 0;
 };
+
+// A row of a slot test: the function's name, the slot that it takes and the slot that it should.
+struct SlotRow {
+  const char* szFunction;
+  int nSlot;
+  int nExpected;
+};
+
+inline void ExpectSlots(std::initializer_list<SlotRow> rows) {
+  for (const SlotRow& row : rows) EXPECT_EQ(row.nSlot, row.nExpected) << row.szFunction;
+}
 
 }  // namespace test

@@ -10,15 +10,10 @@ using test::VirtualSlot;
 using SlotProbe = test::SlotProbe<KivObject>;
 
 TEST(KivObject, KeepsEachVirtualFunctionInItsSlot) {
-  const struct {
-    const char* szFunction;
-    int nSlot;
-    int nExpected;
-  } slots[] = {{"FromString", VirtualSlot(&SlotProbe::FromString), 0},
-               {"ToString", VirtualSlot(&SlotProbe::ToString), 1},
-               // 2 and 3 are left to the destructor.
-               {"(end of the table)", VirtualSlot(&SlotProbe::PastTheEnd), 4}};
-  for (const auto& slot : slots) EXPECT_EQ(slot.nSlot, slot.nExpected) << slot.szFunction;
+  test::ExpectSlots({{"FromString", VirtualSlot(&SlotProbe::FromString), 0},
+                     {"ToString", VirtualSlot(&SlotProbe::ToString), 1},
+                     // 2 and 3 are left to the destructor.
+                     {"(end of the table)", VirtualSlot(&SlotProbe::PastTheEnd), 4}});
 }
 
 }  // namespace

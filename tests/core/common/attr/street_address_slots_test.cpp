@@ -16,19 +16,14 @@ TYPED_TEST_SUITE(StreetAddressSlots, Interfaces);
 // The twelve slots before the getters are those of every AttrValue.
 TYPED_TEST(StreetAddressSlots, KeepEachGetterInItsSlot) {
   using Probe = test::SlotProbe<TypeParam>;
-  const struct {
-    const char* szFunction;
-    int nSlot;
-    int nExpected;
-  } slots[] = {{"EqualToKiv", VirtualSlot(&Probe::EqualToKiv), 11},
-               {"GetAddressOfON", VirtualSlot(&Probe::GetAddressOfON), 12},
-               {"GetAddressOfAN", VirtualSlot(&Probe::GetAddressOfAN), 13},
-               {"GetAddressOfRN", VirtualSlot(&Probe::GetAddressOfRN), 14},
-               {"GetAdminLeft", VirtualSlot(&Probe::GetAdminLeft), 15},
-               {"GetAdminRight", VirtualSlot(&Probe::GetAdminRight), 16},
-               {"CheckAdminSide", VirtualSlot(&Probe::CheckAdminSide), 17},
-               {"(end of the table)", VirtualSlot(&Probe::PastTheEnd), 18}};
-  for (const auto& slot : slots) EXPECT_EQ(slot.nSlot, slot.nExpected) << slot.szFunction;
+  test::ExpectSlots({{"EqualToKiv", VirtualSlot(&Probe::EqualToKiv), 11},
+                     {"GetAddressOfON", VirtualSlot(&Probe::GetAddressOfON), 12},
+                     {"GetAddressOfAN", VirtualSlot(&Probe::GetAddressOfAN), 13},
+                     {"GetAddressOfRN", VirtualSlot(&Probe::GetAddressOfRN), 14},
+                     {"GetAdminLeft", VirtualSlot(&Probe::GetAdminLeft), 15},
+                     {"GetAdminRight", VirtualSlot(&Probe::GetAdminRight), 16},
+                     {"CheckAdminSide", VirtualSlot(&Probe::CheckAdminSide), 17},
+                     {"(end of the table)", VirtualSlot(&Probe::PastTheEnd), 18}});
 }
 
 }  // namespace

@@ -17,26 +17,21 @@ class SlotProbe : public test::SlotProbe<InputStream> {
 TEST(InputStream, KeepsEachVirtualFunctionInItsSlot) {
   using CopyingForm = int (InputStream::*)(FilePosition, char*, uint32_t);
   using PointingForm = const char* (InputStream::*)(FilePosition);
-  const struct {
-    const char* szFunction;
-    int nSlot;
-    int nExpected;
-  } slots[] = {
-      {"Open", VirtualSlot(&SlotProbe::Open), 0},
-      {"ReadBuf", VirtualSlot(&SlotProbe::ReadBuf), 1},
-      {"ReadBits", VirtualSlot(&SlotProbe::ReadBits), 2},
-      {"Read", VirtualSlot(&SlotProbe::Read), 3},
-      {"Cache", VirtualSlot(&SlotProbe::Cache), 4},
-      {"copying ReadString", VirtualSlot(static_cast<CopyingForm>(&SlotProbe::ReadString)), 5},
-      {"ReadString", VirtualSlot(static_cast<PointingForm>(&SlotProbe::ReadString)), 6},
-      {"IsPersistent", VirtualSlot(&SlotProbe::IsPersistent), 7},
-      {"IsOpen", VirtualSlot(&SlotProbe::IsOpen), 8},
-      // 9 and 10 are left to the destructor.
-      {"OpenStream", VirtualSlot(&SlotProbe::OpenStream), 11},
-      {"CloseStream", VirtualSlot(&SlotProbe::CloseStream), 12},
-      {"(end of the table)", VirtualSlot(&SlotProbe::PastTheEnd), 13},
-      {"Close, not virtual", VirtualSlot(&SlotProbe::Close), -1}};
-  for (const auto& slot : slots) EXPECT_EQ(slot.nSlot, slot.nExpected) << slot.szFunction;
+  test::ExpectSlots(
+      {{"Open", VirtualSlot(&SlotProbe::Open), 0},
+       {"ReadBuf", VirtualSlot(&SlotProbe::ReadBuf), 1},
+       {"ReadBits", VirtualSlot(&SlotProbe::ReadBits), 2},
+       {"Read", VirtualSlot(&SlotProbe::Read), 3},
+       {"Cache", VirtualSlot(&SlotProbe::Cache), 4},
+       {"copying ReadString", VirtualSlot(static_cast<CopyingForm>(&SlotProbe::ReadString)), 5},
+       {"ReadString", VirtualSlot(static_cast<PointingForm>(&SlotProbe::ReadString)), 6},
+       {"IsPersistent", VirtualSlot(&SlotProbe::IsPersistent), 7},
+       {"IsOpen", VirtualSlot(&SlotProbe::IsOpen), 8},
+       // 9 and 10 are left to the destructor.
+       {"OpenStream", VirtualSlot(&SlotProbe::OpenStream), 11},
+       {"CloseStream", VirtualSlot(&SlotProbe::CloseStream), 12},
+       {"(end of the table)", VirtualSlot(&SlotProbe::PastTheEnd), 13},
+       {"Close, not virtual", VirtualSlot(&SlotProbe::Close), -1}});
 }
 
 }  // namespace
