@@ -323,45 +323,66 @@ bool OrderRun(BoundaryList::iterator itFirst, BoundaryList::iterator itEnd, Axis
 // the order cannot tell some apart, the winding of the line up to them decides which comes first.
 // The passages through the centre that change both sides are listed on the vertical line only, and
 // the horizontal line's winding takes them in where it passes them.
+// The end of the run of passages from `itFirst` on that rounding may have moved past each other.
+// Until the line has passed the centre, a run keeps to one side of it.
+BoundaryList::iterator EndOfRun(BoundaryList::iterator itFirst, BoundaryList::iterator itLast,
+                                Axis eAxis, const QuadBoundaryList& list, bool bPastCentre) {
+  auto itEnd = itFirst + 1;
+  while (
+      itEnd != itLast && MayHaveSwapped(**(itEnd - 1), **itEnd, eAxis) &&
+      (bPastCentre || PastCentre(**itEnd, list.m_center) == PastCentre(**itFirst, list.m_center))) {
+    ++itEnd;
+  }
+  return itEnd;
+}
+
+// The passages through the centre that change both sides are listed on the vertical line only; the
+// horizontal line's winding takes them in where it passes them.
+void PassCentre(const QuadBoundaryList& list, LineWinding& winding) {
+  for (const BoundaryListElement* pDiagonal : list.m_vVertical) {
+    const bool bBothSides =
+        (pDiagonal->m_nFromQuadrant ^ pDiagonal->m_nToQuadrant) == (kEastBit | kSouthBit);
+    if (bBothSides) winding.m_nWinding += WindingStep(*pDiagonal, Axis::kHorizontal);
+  }
+  winding.m_bPastCentre = true;
+}
+
+// Orders a run by the first of the orders that keeps the rings apart; where none does, by the
+// rounded points with ties alternating.
+void OrderRunSomeWay(BoundaryList::iterator itFirst, BoundaryList::iterator itEnd, Axis eAxis,
+                     CompareElements compare, CompareElements compareRounded,
+                     LineWinding& winding) {
+  const BoundaryList vSorted(itFirst, itEnd);
+  for (const CompareElements order : {compare, compareRounded, AllTied}) {
+    LineWinding after = winding;
+    std::copy(vSorted.begin(), vSorted.end(), itFirst);
+    if (OrderRun(itFirst, itEnd, eAxis, order, true, after)) {
+      winding = after;
+      return;
+    }
+  }
+  std::copy(vSorted.begin(), vSorted.end(), itFirst);
+  if (!OrderRun(itFirst, itEnd, eAxis, compareRounded, false, winding)) {
+    keyPolygonFatalError("unable to order boundary points");
+  }
+}
+
+// Sorts the passages along the line, in the order in which they lay before rounding. Where that
+// would have the rings cross among passages that rounding may have moved past each other, they
+// take the order of their rounded points, or failing that, simply alternate: rounding on coarser
+// levels can make the sides of a sliver overlap. Where no order keeps the rings apart, and where
+// the order cannot tell some apart, the winding of the line up to them decides which comes first.
 void SortAlongLine(BoundaryList& vElements, Axis eAxis, const QuadBoundaryList& list) {
   const CompareElements compare = eAxis == Axis::kVertical ? compareVertexY : compareVertexX;
+  const CompareElements compareRounded =
+      eAxis == Axis::kVertical ? CompareRounded<compareVertexY> : CompareRounded<compareVertexX>;
   std::sort(vElements.begin(), vElements.end(),
             [&](const auto* pA, const auto* pB) { return compare(*pA, *pB) < 0; });
   LineWinding winding{0, eAxis == Axis::kVertical};
   for (auto itFirst = vElements.begin(); itFirst != vElements.end();) {
-    auto itEnd = itFirst + 1;
-    while (itEnd != vElements.end() && MayHaveSwapped(**(itEnd - 1), **itEnd, eAxis) &&
-           (winding.m_bPastCentre ||
-            PastCentre(**itEnd, list.m_center) == PastCentre(**itFirst, list.m_center))) {
-      ++itEnd;
-    }
-    if (!winding.m_bPastCentre && PastCentre(**itFirst, list.m_center)) {
-      for (const BoundaryListElement* pDiagonal : list.m_vVertical) {
-        const bool bBothSides =
-            (pDiagonal->m_nFromQuadrant ^ pDiagonal->m_nToQuadrant) == (kEastBit | kSouthBit);
-        if (bBothSides) winding.m_nWinding += WindingStep(*pDiagonal, Axis::kHorizontal);
-      }
-      winding.m_bPastCentre = true;
-    }
-    const CompareElements compareRounded =
-        eAxis == Axis::kVertical ? CompareRounded<compareVertexY> : CompareRounded<compareVertexX>;
-    const BoundaryList vSorted(itFirst, itEnd);
-    bool bOrdered = false;
-    for (const CompareElements order : {compare, compareRounded, AllTied}) {
-      LineWinding after = winding;
-      std::copy(vSorted.begin(), vSorted.end(), itFirst);
-      bOrdered = OrderRun(itFirst, itEnd, eAxis, order, true, after);
-      if (bOrdered) {
-        winding = after;
-        break;
-      }
-    }
-    if (!bOrdered) {
-      std::copy(vSorted.begin(), vSorted.end(), itFirst);
-      if (!OrderRun(itFirst, itEnd, eAxis, compareRounded, false, winding)) {
-        keyPolygonFatalError("unable to order boundary points");
-      }
-    }
+    const auto itEnd = EndOfRun(itFirst, vElements.end(), eAxis, list, winding.m_bPastCentre);
+    if (!winding.m_bPastCentre && PastCentre(**itFirst, list.m_center)) PassCentre(list, winding);
+    OrderRunSomeWay(itFirst, itEnd, eAxis, compare, compareRounded, winding);
     itFirst = itEnd;
   }
 }
