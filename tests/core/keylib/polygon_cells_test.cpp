@@ -174,6 +174,21 @@ TEST(PolygonCells, CoverRingsThatRunAlongAndThroughMidlines) {
        {{{832, 505}, {816, 502}, {816, 512}, {832, 512}},
         {{816, 502}, {831, 505}, {817, 496}, {816, 496}}},
        2},
+      // Overlapping sides of a bay, one of which the cut rounds onto the centre: the north-west
+      // child and the south-west one each lie partly inside both rings.
+      {8,
+       {{{280, 363}, {273, 362}, {279, 368}, {280, 368}}, {{280, 368}, {272, 361}, {272, 368}}},
+       2},
+      // Rings that overlap in a band along the horizontal midline and leave the north-east child
+      // through one point of its border.
+      {8,
+       {{{840, 596}, {832, 595}, {832, 600}, {840, 600}},
+        {{832, 596}, {840, 597}, {840, 592}, {832, 592}}},
+       2},
+      // Sides of a sliver that cross near its foot already, and whose crossings of the midlines
+      // round past each other: a child is entered before it is left, round a stretch that lies
+      // inside out.
+      {8, {{{717, 736}, {707, 705}, {734, 736}, {706, 704}, {704, 704}, {704, 736}}}},
   };
   for (const auto& row : rounded) {
     SCOPED_TRACE(&row - rounded);
@@ -333,7 +348,17 @@ TEST(PolygonCells, CoverASquareWithANarrowSlantedBay) {
 TEST(PolygonCells, RefusesRingsThatMakeNoPolygon) {
   const KeyHandle pTree = MakeTree(0, 2);
   EXPECT_THROW(Cut(*pTree, {Reversed(Square(100, 900))}, 3), KeyFatalError);
-  EXPECT_THROW(Cut(*pTree, {Square(100, 900), Square(100, 900)}, 3), KeyFatalError);
+  // Rings that overlap, beside each other or one inside the other, and one that overlaps itself.
+  const std::vector<Ring> overlapping[] = {
+      {Square(100, 900), Square(100, 900)},
+      {Square(100, 600), Square(400, 900)},
+      {Square(100, 900), Square(300, 700)},
+      {{{100, 100}, {100, 900}, {900, 900}, {900, 100}, {200, 150}, {200, 800}, {800, 800},
+        {800, 200}, {150, 120}}},
+  };
+  for (const auto& vRings : overlapping) {
+    EXPECT_THROW(Cut(*pTree, vRings, 3), KeyFatalError) << &vRings - overlapping;
+  }
   EXPECT_TRUE(Cut(*pTree, {Square(100, 900), {{512, 600}, {512, 620}, {512, 610}}}, 4).empty());
 }
 
