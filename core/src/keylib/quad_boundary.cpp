@@ -316,13 +316,6 @@ bool OrderRun(BoundaryList::iterator itFirst, BoundaryList::iterator itEnd, Axis
   return true;
 }
 
-// Sorts the passages along the line, in the order in which they lay before rounding. Where that
-// would have the rings cross among passages that rounding may have moved past each other, they
-// take the order of their rounded points, or failing that, simply alternate: rounding on coarser
-// levels can make the sides of a sliver overlap. Where no order keeps the rings apart, and where
-// the order cannot tell some apart, the winding of the line up to them decides which comes first.
-// The passages through the centre that change both sides are listed on the vertical line only, and
-// the horizontal line's winding takes them in where it passes them.
 // The end of the run of passages from `itFirst` on that rounding may have moved past each other.
 // Until the line has passed the centre, a run keeps to one side of it.
 BoundaryList::iterator EndOfRun(BoundaryList::iterator itFirst, BoundaryList::iterator itLast,
