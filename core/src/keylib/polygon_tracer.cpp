@@ -100,14 +100,14 @@ class RingTracer {
                     DistanceToSegment(entry, beforeExit, exit)) <= kRoundingReach;
   }
 
-  // Along a path where the rings neither overlap nor run the wrong way, exits and entries alternate,
-  // and each exit leads to the entry after it. Rounding on coarser levels can push the sides of a
-  // sliver or a bay into each other, so that a stretch of the path lies in two rings at once, or
-  // past each other, so that a stretch lies in less than none. There the passages pair as brackets
-  // do: an exit with the entry that closes it, or, where the stretch has begun with an entry, with
-  // that entry, back along the path. Each ring keeps its share of the overlap. This holds only where
-  // every such stretch is one that rounding may have made; elsewhere the rings overlap in earnest,
-  // and the first entry after each exit is taken, which fails.
+  // Along a path where the rings neither overlap nor run the wrong way, exits and entries
+  // alternate, and each exit leads to the entry after it. Rounding on coarser levels can push the
+  // sides of a sliver or a bay into each other, so that a stretch of the path lies in two rings at
+  // once, or past each other, so that a stretch lies in less than none. There the passages pair as
+  // brackets do: an exit with the entry that closes it, or, where the stretch has begun with an
+  // entry, with that entry, back along the path. Each ring keeps its share of the overlap. This
+  // holds only where every such stretch is one that rounding may have made; elsewhere the rings
+  // overlap in earnest, and the first entry after each exit is taken, which fails.
   void PairAcrossRoundedStretches() {
     std::vector<size_t> vPartners(m_vPath.size(), kUnpaired);
     std::vector<size_t> vOpenExits;    // the number of open exits is the winding of the path
@@ -204,8 +204,8 @@ class RingTracer {
   BoundaryList m_vPath;
   size_t m_nFirstLegSize = 0;
   std::vector<int> m_vExitNumbers;  // for each entry of the piece, its number on the path
-  // For each exit on the path, the number of its entry where rounding has made rings overlap or pass
-  // each other; empty elsewhere.
+  // For each exit on the path, the number of its entry where rounding has made rings overlap or
+  // pass each other; empty elsewhere.
   std::vector<size_t> m_vPartners;
   std::vector<bool> m_vVisited;
 };

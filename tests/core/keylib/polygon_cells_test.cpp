@@ -349,12 +349,13 @@ TEST(PolygonCells, RefusesRingsThatMakeNoPolygon) {
   const KeyHandle pTree = MakeTree(0, 2);
   EXPECT_THROW(Cut(*pTree, {Reversed(Square(100, 900))}, 3), KeyFatalError);
   // Rings that overlap, beside each other or one inside the other, and one that overlaps itself.
+  const Ring vSpiral = {{100, 100}, {100, 900}, {900, 900}, {900, 100}, {200, 150},
+                        {200, 800}, {800, 800}, {800, 200}, {150, 120}};
   const std::vector<Ring> overlapping[] = {
       {Square(100, 900), Square(100, 900)},
       {Square(100, 600), Square(400, 900)},
       {Square(100, 900), Square(300, 700)},
-      {{{100, 100}, {100, 900}, {900, 900}, {900, 100}, {200, 150}, {200, 800}, {800, 800},
-        {800, 200}, {150, 120}}},
+      {vSpiral},
   };
   for (const auto& vRings : overlapping) {
     EXPECT_THROW(Cut(*pTree, vRings, 3), KeyFatalError) << &vRings - overlapping;
