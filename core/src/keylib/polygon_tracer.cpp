@@ -1,8 +1,8 @@
 #include "keylib/polygon_tracer.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "common/geometry/geo_point.h"
 #include "keylib/cell2d.h"
 
 namespace KeyLib {
@@ -24,14 +24,11 @@ int QuadrantOfChild(const KeyBox& box, KeyPoint center) {
 }
 
 double DistanceToSegment(KeyPoint point, KeyPoint from, KeyPoint to) {
-  const double dX = to.x - from.x;
-  const double dY = to.y - from.y;
-  const double dLength = dX * dX + dY * dY;
-  const double dShare =
-      dLength > 0
-          ? std::clamp(((point.x - from.x) * dX + (point.y - from.y) * dY) / dLength, 0.0, 1.0)
-          : 0;
-  return std::hypot(from.x + dShare * dX - point.x, from.y + dShare * dY - point.y);
+  const auto plane = [](KeyPoint key) {
+    return VK_DOUBLE_POINT{static_cast<double>(key.x), static_cast<double>(key.y)};
+  };
+  VK_DOUBLE_POINT foot;
+  return CGeoPoint::DistToSegment(plane(point), plane(from), plane(to), foot);
 }
 
 class RingTracer {
