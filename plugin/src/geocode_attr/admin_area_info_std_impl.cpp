@@ -19,5 +19,6 @@ bool AdminAreaInfoStd::ToKiv(OutputStream* pOut) const {
 int AdminAreaInfoStd::ToVesk(OutputStream* pOut) const {
   RecordWriter out(pOut);
   out.Align();
-  return m_strValue.empty() ? -1 : out.TerminatedText(m_strValue).BitsWritten();
+  if (m_strValue.empty() || HasNul(m_strValue)) return -1;
+  return out.TerminatedText(m_strValue).BitsWritten();
 }

@@ -9,6 +9,8 @@
 namespace test {
 namespace {
 
+using namespace std::string_view_literals;
+
 TEST(AdminAreaStd, OrdersItsAreasByLanguage) {
   const AdminArea french("BEL", "", "LIEGE", "", "FRE");
   const AdminArea dutch("BEL", "WA", "LUIK", "OOST", "DUT");
@@ -68,6 +70,13 @@ TEST(AdminInfoText, IsMadeFromARawString) {
   EXPECT_STREQ(value.GetValueString(), "USA!SAN JOSE!CA!ALVISO");
   EXPECT_TRUE(value.EqualToKiv(reinterpret_cast<const BYTE*>("USA!SAN JOSE!CA!ALVISO"), 22));
   EXPECT_EQ(ToVeskBytes(value), AdminInfoRecord({{"USA", "CA", "SAN JOSE", "ALVISO"}}).Data());
+}
+
+TEST(AdminInfoText, DoesNotWriteAnEmptyTextNorOneThatWouldNotReadBack) {
+  AdminAreaInfoStd value(nullptr);
+  EXPECT_EQ(BitsOfRefusedWrite(value), 5u);
+  ASSERT_TRUE(FromKivText(value, "%IC=3,USA%L2=2,CA%L3=8,San\0Jose%L4=6,ALVISO"sv));
+  EXPECT_EQ(BitsOfRefusedWrite(value), 5u);
 }
 
 }  // namespace

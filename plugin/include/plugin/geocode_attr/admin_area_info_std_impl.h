@@ -10,7 +10,7 @@ class AdminAreaInfoStd final : public AdminInfoText {
   // Reads a raw string, "%IC=3,USA%L2=2,CA%L3=8,SAN JOSE", which is not the form that ToKiv writes.
   bool FromKiv(const BYTE* pText, uint32_t nLength) override;
   bool ToKiv(OutputStream* pOut) const override;
-  // Refuses an empty text.
+  // Refuses an empty text, and one with a NUL in it, which would not read back.
   int ToVesk(OutputStream* pOut) const override;
 };
 
