@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/attr/address/attr_admin_area_info.h"
 #include "common/attr/address/attr_zip_code.h"
@@ -30,9 +33,11 @@ std::string CityAsStored(const Admin& place, std::string_view storedPlaces) {
   return std::string(storedPlaces.substr(nMark + 1, strCity.size()));
 }
 
-// Appends the centres that a pattern finds and whose codes begin with a prefix.
+// Appends the centres that a pattern finds and whose codes begin with a prefix, but none of a code
+// that was found before.
 int AppendZipCenters(const VeskReader& reader, const std::string& strPattern,
-                     std::string_view prefix, std::vector<AdminCenter>& vCenters) {
+                     std::string_view prefix, std::vector<AdminCenter>& vCenters,
+                     const std::set<std::string>& found = {}) {
   const FeatType type = ZipCenterType();
   const int nZipKey = reader.GetAttrId(type, KivSymbol::ATTRNAME_ZIP_CODE);
   const int nAdminKey = reader.GetAttrId(type, KivSymbol::ATTRNAME_ADMIN_INFO);
@@ -48,7 +53,7 @@ int AppendZipCenters(const VeskReader& reader, const std::string& strPattern,
     const auto* pZip = reader.GetAttribute<AttrZipCode>(id, nZipKey);
     const char* const* pCodes = nullptr;
     if (!pZip || pZip->GetZipCodeList(&pCodes) == 0) continue;
-    if (!GeocodeStringUtils::StartsWith(pCodes[0], prefix)) continue;
+    if (!GeocodeStringUtils::StartsWith(pCodes[0], prefix) || found.count(pCodes[0]) > 0) continue;
     AdminCenter center(pCodes[0]);
 
     const auto* pPlaces = reader.GetAttribute<AttrAdminAreaInfo>(id, nAdminKey);
@@ -62,6 +67,15 @@ int AppendZipCenters(const VeskReader& reader, const std::string& strPattern,
     if (vCenters.size() >= kMaxZipCenters) break;
   }
   return kSuccess;
+}
+
+std::string Joined(const std::vector<std::string>& vCodes) {
+  std::string strCodes;
+  for (const std::string& strCode : vCodes) {
+    if (!strCodes.empty()) strCodes += ',';
+    strCodes += strCode;
+  }
+  return strCodes;
 }
 
 bool IsNamedAfter(const AdminCenter& center, const AdminArea& area) {
@@ -113,28 +127,29 @@ int GeoCodingImpl::GetZipCandidates(const std::string& strZip, std::vector<Admin
   const GeoCodingReaderGuard guard;
   if (!guard.m_pReader) return kNoReader;
 
+  std::set<std::string> found;
   if (bKnowsCodes) {
-    const std::string strCodes = ZipPattern(strZip);
-    if (strCodes.empty()) return kSuccess;
+    const std::vector<std::string> vCodes = KnownZipCodes(strZip);
+    if (vCodes.empty()) return kSuccess;
     const size_t nBefore = vCenters.size();
-    const int nResult = AppendZipCenters(*guard.m_pReader, strCodes, "", vCenters);
-    if (nResult != kSuccess || vCenters.size() > nBefore) return nResult;
-    // An index of prefixes understands no list. It fails the probe of the start-up when the map
-    // just has no such code.
+    const int nResult = AppendZipCenters(*guard.m_pReader, Joined(vCodes), "", vCenters);
+    for (size_t i = nBefore; i < vCenters.size(); ++i) found.insert(vCenters[i].m_strPostalCode);
+    const bool bFoundAll =
+        std::all_of(vCodes.begin(), vCodes.end(),
+                    [&](const std::string& strCode) { return found.count(strCode) > 0; });
+    if (nResult != kSuccess || bFoundAll || vCenters.size() >= kMaxZipCenters) return nResult;
+    // An index of prefixes understands no list: it finds the first code, or none. It fails the
+    // probe of the start-up when the map just has no such code.
   }
-  return AppendZipCenters(*guard.m_pReader, strZip, strZip, vCenters);
+  return AppendZipCenters(*guard.m_pReader, strZip, strZip, vCenters, found);
 }
 
-// The known codes that match a text, separated by commas.
-std::string GeoCodingImpl::ZipPattern(const std::string& strZip) const {
+std::vector<std::string> GeoCodingImpl::KnownZipCodes(const std::string& strZip) const {
   std::vector<uint32_t> vIds;
   m_zipTrie.GetMatchable(strZip.data(), static_cast<uint32_t>(strZip.size()), vIds);
-  std::string strCodes;
-  for (const uint32_t nId : vIds) {
-    if (!strCodes.empty()) strCodes += ',';
-    m_zipTrie.GetWord(strCodes, nId - 1);
-  }
-  return strCodes;
+  std::vector<std::string> vCodes(vIds.size());
+  for (size_t i = 0; i < vIds.size(); ++i) m_zipTrie.GetWord(vCodes[i], vIds[i] - 1);
+  return vCodes;
 }
 
 void GeoCodingImpl::ValidateZipCenterName(std::vector<AdminCenter>& vCenters) const {

@@ -131,7 +131,8 @@ class GeoCodingImpl {
   void ReadSettings(const VeskConfigHandle& config);
   int GetCitiesAround(const BaseIntLatLon& position, std::vector<AdminCenter>& vPlaces) const;
   std::string GetCountryAt(const BaseIntLatLon& position) const;
-  std::string ZipPattern(const std::string& strZip) const;
+  // The codes of the postal-code centres that begin with a text.
+  std::vector<std::string> KnownZipCodes(const std::string& strZip) const;
   int FindCities(const std::string& strCountry, std::vector<std::string> vWords,
                  std::vector<AdminCenter>& vPlaces) const;
 
