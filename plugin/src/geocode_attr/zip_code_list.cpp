@@ -8,7 +8,6 @@
 #include "plugin/base/source_value.h"
 #include "plugin/base/value_text.h"
 #include "utility/kiv/kiv_zip_code.h"
-#include "utility/text/geocode_string_utils.h"
 
 namespace {
 
@@ -65,9 +64,7 @@ int ZipCodeEncoding::KeysForAttribute(VeskReader* pReader, FeatureId id, uint32_
 
 int ZipCodeEncoding::KeysForQuery(const char* szText, uint32_t* pKeys) {
   if (!szText || *szText == '\0') return 0;
-  std::vector<std::string> vCodes;
-  GeocodeStringUtils::Split(szText, ",", vCodes);
   IndexKeys keys(pKeys);
-  for (const std::string& strCode : vCodes) AddQueryKeys(strCode, keys);
+  AddQueryKeys(szText, keys);
   return keys.Count();
 }

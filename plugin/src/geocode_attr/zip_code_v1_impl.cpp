@@ -18,9 +18,8 @@ void ZipCodeV1Impl::AddStoredKey(std::string_view code, IndexKeys& keys) const {
   if (!matches.IsEmpty()) keys.AddOnce(matches.nFirst);
 }
 
-void ZipCodeV1Impl::AddQueryKeys(std::string_view code, IndexKeys& keys) const {
-  if (code.empty()) return;
-  const MatchRange matches = m_codes.GetMatchRange(code);
+void ZipCodeV1Impl::AddQueryKeys(std::string_view text, IndexKeys& keys) const {
+  const MatchRange matches = m_codes.GetMatchRange(text);
   for (uint32_t nKey = matches.nFirst; nKey <= matches.nLast && !keys.IsFull(); ++nKey) {
     keys.AddOnce(nKey);
   }

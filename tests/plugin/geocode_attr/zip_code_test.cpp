@@ -71,7 +71,7 @@ TEST(PlainZipCodes, AreFoundThroughTheIndex) {
   EXPECT_EQ(plugin.KeysForAttribute(&map.Reader(), map.Id(3), nullptr), -1);
 }
 
-TEST(ZipCodesV1, AreFoundByTheirStartsAndByLists) {
+TEST(ZipCodesV1, AreFoundByTheStartOfOneCode) {
   const ZipCodeV1Writer writer({"02134", "94085", "94086", "K1A"});
   std::vector<FiledValue> vValues;
   for (const Codes& vCodes : {Codes{"02134", "K1A"}, Codes{"94085"}, Codes{"94086"}}) {
@@ -81,11 +81,25 @@ TEST(ZipCodesV1, AreFoundByTheirStartsAndByLists) {
   OneAttributeMap map(&ZipCodeV1Impl::_instance, writer.Attribute(), vValues);
   EXPECT_THAT(map.Find("K1A"), ElementsAre(0));
   EXPECT_THAT(map.Find("940"), ElementsAre(1, 2));
-  EXPECT_THAT(map.Find("94086,02134"), ElementsAre(0, 2));
+  EXPECT_THAT(map.Find("94086,02134"), ElementsAre(2));
 
   EncodingCheck<ZipCodeV1Impl> check(writer.CommonData());
   EXPECT_EQ(ToKivText(check.Decode(ZipCodeRecord({"K1A"}))), "K1A");
-  EXPECT_THAT(KeysOfQuery(check.GetPlugin(), "94086,,940"), ElementsAre(3, 2));
+  // A text that runs on past a code finds that code alone.
+  const struct {
+    const char* szText;
+    Keys vKeys;
+  } cases[] = {{"940", {2, 3}},
+               {"94086", {3}},
+               {"94086,02134", {3}},
+               {"94086,,940", {3}},
+               {"02134,940", {1}},
+               {"k1a", {}},
+               {"", {}},
+               {nullptr, {}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeysOfQuery(check.GetPlugin(), c.szText), c.vKeys) << (c.szText ? c.szText : "null");
+  }
   EXPECT_THAT(KeysOfFeature(check.GetPlugin(), map, 3), ElementsAre(2, 4));
 }
 

@@ -1,4 +1,5 @@
-// Postal codes that are filed under the number they start with. Others are not filed at all.
+// Postal codes that are filed under the number they start with. Others are not filed at all. A
+// query is one code, or several separated by commas.
 #pragma once
 
 #include "plugin/geocode_attr/zip_code_list.h"

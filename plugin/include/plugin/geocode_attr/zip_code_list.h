@@ -29,13 +29,12 @@ class ZipCodeList : public EncodedValue<AttrZipCode> {
 class ZipCodeEncoding : public ByteAligned {
  public:
   int KeysForAttribute(VeskReader* pReader, FeatureId id, uint32_t* pKeys) final;
-  // The text is one code, or several separated by commas.
   int KeysForQuery(const char* szText, uint32_t* pKeys) final;
 
  private:
   int Measure(RecordCursor& in) const final;
 
-  // The keys of one code of a feature, and of one code of a query.
+  // The keys of one code of a feature, and of a query text, which is not empty.
   virtual void AddStoredKey(std::string_view code, IndexKeys& keys) const = 0;
-  virtual void AddQueryKeys(std::string_view code, IndexKeys& keys) const = 0;
+  virtual void AddQueryKeys(std::string_view text, IndexKeys& keys) const = 0;
 };

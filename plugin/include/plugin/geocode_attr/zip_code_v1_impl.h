@@ -1,5 +1,6 @@
 // Postal codes that are filed under their numbers in a list trie, so that the start of a code finds
-// all that go on from there. The common data is that trie behind a 32-bit size, 0 for none.
+// all that go on from there. A query is looked up whole and unchanged, as the start of a code. The
+// common data is that trie behind a 32-bit size, 0 for none.
 #pragma once
 
 #include "plugin/geocode_attr/zip_code_list.h"
