@@ -23,6 +23,18 @@ class BlockPlanner {
  public:
   explicit BlockPlanner(const SpatialKeyDwordItem* pItems) : m_pItems(pItems) {}
 
+  // The residual bits that a block of nCount items is estimated to take: the widths of its first
+  // nCount - 1 items, against lines that climb from the first item to the last in nCount steps.
+  uint64_t EstimatedBits(uint32_t nCount) {
+    const SpatialKeyDwordItem& first = m_pItems[0];
+    const SpatialKeyDwordItem& last = m_pItems[nCount - 1];
+    m_keys.Cover(0, nCount - 1, (last.m_nKey - first.m_nKey) / nCount,
+                 [this](uint32_t i) { return m_pItems[i].m_nKey; });
+    m_addresses.Cover(0, nCount - 1, (last.m_nAddress - first.m_nAddress) / nCount,
+                      [this](uint32_t i) { return m_pItems[i].m_nAddress; });
+    return uint64_t{nCount} * (m_keys.Width() + m_addresses.Width());
+  }
+
   SecondLevelBlockHeader Plan(uint32_t nCount) {
     const SpatialKeyDwordItem& first = m_pItems[0];
     const SpatialKeyDwordItem& end = m_pItems[nCount];
@@ -187,13 +199,11 @@ bool SecondLevelBlock::Fill(const SpatialKeyDwordItem* pItems, uint32_t nCount) 
   double dBestCost = kWorstBitsPerItem;
   uint32_t nBestCount = 1;
   for (uint32_t n = 2; n <= nLongest; ++n) {
-    const SecondLevelBlockHeader header = planner.Plan(n);
-    const uint32_t nSize = header.BlockSize();
-    if (nSize == 0 || nSize >= m_nMaxBlockSize) {
+    const uint64_t nBits = planner.EstimatedBits(n);
+    if (kHeaderSize + (nBits + kBitsPerByte - 1) / kBitsPerByte >= m_nMaxBlockSize) {
       if (nBestCount < m_nMinItems) return false;
       break;
     }
-    const uint32_t nBits = n * (header.m_nKeyBits + header.m_nAddressBits);
     const double dCost = static_cast<double>(nBits + kOverheadBits) / n;
     if (dCost < dBestCost) {
       dBestCost = dCost;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "common/bits/little_endian.h"
@@ -112,6 +113,77 @@ TEST(SecondLevelBlock, ChoosesLengthsWithinItsLimits) {
     }
   }
   EXPECT_FALSE(SecondLevelBlock(24, 50, 20).Fill(vItems.data(), 3000));
+}
+
+// The length that a block of `nCount` items, at most `nLongest`, is given, estimated step by step
+// as a writer would by hand: 0 when no length fits.
+uint32_t PlannedLength(const SpatialKeyDwordItem* pItems, uint32_t nCount, uint64_t nLongest,
+                       uint32_t nMaxBlockSize, uint32_t nMinItems) {
+  const auto bitLength = [](uint32_t nValue) {
+    int nDigits = 1;
+    while (nValue >>= 1) ++nDigits;
+    return nDigits;
+  };
+  const auto widthOf = [&](uint32_t i, auto valueOf) {
+    const uint32_t nSlope = (valueOf(pItems[i - 1]) - valueOf(pItems[0])) / i;
+    int32_t nMin = INT32_MAX, nMax = INT32_MIN;
+    for (uint32_t j = 0; j + 1 < i; ++j) {
+      const auto nResidual =
+          static_cast<int32_t>(valueOf(pItems[0]) + j * nSlope - valueOf(pItems[j]));
+      nMin = std::min(nMin, nResidual);
+      nMax = std::max(nMax, nResidual);
+    }
+    return bitLength(static_cast<uint32_t>(nMax) - static_cast<uint32_t>(nMin));
+  };
+  const auto key = [](const SpatialKeyDwordItem& item) { return item.m_nKey; };
+  const auto address = [](const SpatialKeyDwordItem& item) { return item.m_nAddress; };
+  double dBestCost = 256.0;
+  uint32_t nBest = 1;
+  for (uint32_t i = 2; i <= nCount && i <= nLongest; ++i) {
+    const double dBits = double(i) * (widthOf(i, key) + widthOf(i, address));
+    if (36 + std::ceil(dBits / 8) >= nMaxBlockSize) {
+      if (nBest < nMinItems) return 0;
+      break;
+    }
+    const double dCost = (dBits + 352) / i;
+    if (dCost < dBestCost) {
+      dBestCost = dCost;
+      nBest = i;
+    }
+  }
+  return nBest;
+}
+
+TEST(SecondLevelBlock, ChoosesTheLengthThatItsEstimateFavours) {
+  std::mt19937 random(7);
+  const auto draw = [&](uint32_t nBelow) { return static_cast<uint32_t>(random() % nBelow); };
+  int nCompared = 0;
+  for (int nCase = 0; nCase < 300; ++nCase) {
+    const uint32_t nCount = 1 + draw(120);
+    const uint32_t nSelectorBits = 25 + draw(4);
+    const uint32_t nMaxBlockSize = 48 + draw(300);
+    const uint32_t nMinItems = 1 + draw(4);
+    const uint32_t nKeyStep = 1 + draw(5000);
+    const uint32_t nLargestRecord = 1 + draw(200);
+    Items vItems = {{draw(1000), draw(1000)}};
+    while (vItems.size() <= nCount) {
+      const uint32_t nStep = draw(4) == 0 ? 0 : draw(nKeyStep);
+      vItems.push_back(
+          {vItems.back().m_nKey + nStep, vItems.back().m_nAddress + 1 + draw(nLargestRecord)});
+    }
+    const uint32_t nPlanned = PlannedLength(
+        vItems.data(), nCount, uint64_t{1} << (32 - nSelectorBits), nMaxBlockSize, nMinItems);
+    SecondLevelBlock block(nSelectorBits, nMaxBlockSize, nMinItems);
+    const bool bFilled = block.Fill(vItems.data(), nCount);
+    SecondLevelBlock planned;
+    const bool bFits = nPlanned > 0 && planned.Fill(vItems.data(), nCount, nPlanned) &&
+                       planned.GetHeader().BlockSize() <= nMaxBlockSize;
+    ASSERT_EQ(bFilled, bFits) << nCase;
+    if (!bFilled) continue;
+    EXPECT_EQ(block.GetItemCount(), nPlanned) << nCase;
+    ++nCompared;
+  }
+  EXPECT_GT(nCompared, 200);
 }
 
 void ExpectIndexOf(InputStream& in, const Items& vItems, const SpatialBlockLayout& layout) {
