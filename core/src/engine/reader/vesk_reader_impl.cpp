@@ -56,6 +56,8 @@ AttrValueCache& VeskReaderImpl::GetAttrValueCache() const { return m_pCaches->m_
 
 JunctionCache& VeskReaderImpl::GetJunctionCache() const { return m_pCaches->m_junctions; }
 
+QuadCellCache& VeskReaderImpl::GetQuadCellCache() const { return m_pCaches->m_cells; }
+
 void VeskReaderImpl::SetDataset(VeskDataset* pDataset) {
   m_vMemos.clear();
   m_pDataset = pDataset;

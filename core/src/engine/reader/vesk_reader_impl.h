@@ -36,6 +36,7 @@ class IoHandle;
 class IteratorManager;
 struct JunctionCache;
 class OwnedValue;
+class QuadCellCache;
 class SecondLevelBlock;
 class SpatialIndexTwoLevel;
 class VeskDataset;
@@ -90,6 +91,7 @@ class VeskReaderImpl {
   IteratorManager& GetIteratorManager() const { return *m_pIterators; }
   AttrValueCache& GetAttrValueCache() const;
   JunctionCache& GetJunctionCache() const;
+  QuadCellCache& GetQuadCellCache() const;
   // The reader's one memo of a class, which is constructed from the VeskReader on first use.
   template <class Memo>
   Memo& GetMemo() {

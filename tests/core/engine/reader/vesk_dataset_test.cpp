@@ -9,6 +9,7 @@
 #include "engine/cache/attr_object_cache.h"
 #include "engine/cache/junction_cache.h"
 #include "engine/cache/line_memo.h"
+#include "engine/cache/quad_cell_cache.h"
 #include "engine/reader/vesk_dataset_impl.h"
 #include "engine/reader/vesk_dataset_pool.h"
 #include "engine/reader/vesk_reader_impl.h"
@@ -101,6 +102,21 @@ TEST(VeskDataset, ClearsTheMemosOfEveryReader) {
   VeskDataset& dataset = data.Dataset();
   VeskReader* const apReaders[] = {dataset.GetVeskReader(), dataset.GetVeskReader()};
   BinPolyline line;
+  // Over a wider box the road's key names another cell, which only a cache that has forgotten the
+  // road's cell looks up.
+  MapWriter wider;
+  const SpatialKeyGenerator& widerKeys =
+      wider.AddSet({"Road", kGeometryPoint, {0, 0, 8000000, 8000000}}).Keys();
+  const SpatialKey nRoadKey = apReaders[0]->Impl().GetFeatKey(road);
+  const auto cellOfRoad = [&](VeskReaderImpl& reader) {
+    const QuadCellCache::Cell& cell = reader.GetQuadCellCache().Get(
+        road.SetId(), widerKeys, nRoadKey, true, SpatialKeyGenerator::kNoLevelLimit);
+    return std::pair(cell.m_lower, cell.m_upper);
+  };
+  std::pair<BinPoint, BinPoint> ownCell, widerCell;
+  unsigned nLevel = 0;
+  ASSERT_TRUE(widerKeys.QueryQuadcell(nRoadKey, widerCell.first, widerCell.second, nLevel, true,
+                                      SpatialKeyGenerator::kNoLevelLimit));
   const auto objectIsValid = [&](VeskReader& reader) {
     const AttrObjectItem* pItem = reader.Impl().GetAttrObject(road, 0);
     return pItem && pItem->IsValid();
@@ -115,6 +131,10 @@ TEST(VeskDataset, ClearsTheMemosOfEveryReader) {
     EXPECT_EQ(ReadNumber(*pReader, road, "Speed"), 50u);
     ASSERT_TRUE(objectIsValid(*pReader));
     ASSERT_TRUE(reader.GetMemo<LineMemo>().Find(road, line));
+    ASSERT_TRUE(reader.QuadCell(road, ownCell.first, ownCell.second, nLevel, true,
+                                SpatialKeyGenerator::kNoLevelLimit));
+    ASSERT_NE(ownCell, widerCell);
+    ASSERT_EQ(cellOfRoad(reader), ownCell);
   }
   dataset.ReleaseVeskReader(apReaders[1], false);
 
@@ -126,6 +146,7 @@ TEST(VeskDataset, ClearsTheMemosOfEveryReader) {
     EXPECT_EQ(reader.GetJunctionCache().m_points.Find(end), nullptr);
     EXPECT_EQ(reader.GetJunctionCache().m_owners.Find(end), nullptr);
     EXPECT_FALSE(objectIsValid(*pReader));
+    EXPECT_EQ(cellOfRoad(reader), widerCell);
     EXPECT_EQ(ReadNumber(*pReader, road, "Speed"), 50u);
     EXPECT_TRUE(objectIsValid(*pReader));
   }
