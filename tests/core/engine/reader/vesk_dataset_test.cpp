@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -58,32 +59,51 @@ TEST(VeskDataset, ReportsAMissingPlugin) {
 TEST(VeskDataset, LendsAReaderAgainWithItsCachesUntilTheyAreCleared) {
   MapWriter map;
   const FeatureId road = AddNumbers(map, "Road", {"Speed"}, 50);
-  NumberDataset data;
-  ASSERT_EQ(data.Open(map), VESK_OK);
-  VeskDataset& dataset = data.Dataset();
-  VeskReader* pFirst = dataset.GetVeskReader();
-  VeskReader* pSecond = dataset.GetVeskReader();
-  ASSERT_NE(pFirst, pSecond);
+  SetWriter& blocks = map.AddSet(
+      {"Road", kGeometryPoint, {0, 0, 1000000, 1000000}, SpatialIndex::kTwoLevel, {24, 3}});
+  const uint32_t nInBlock = blocks.AddFeature(BinPoint(2, 2));
+  blocks.Put(nInBlock, blocks.AddAttribute(NumberAttribute("Speed")), EncodeNumber(60));
+  for (const CacheSizes& caches : {kLargeCaches, kNoCaches}) {
+    SCOPED_TRACE(caches.m_nFileBlocks);
+    NumberDataset data(caches);
+    ASSERT_EQ(data.Open(map), VESK_OK);
+    VeskDataset& dataset = data.Dataset();
+    VeskReader* pFirst = dataset.GetVeskReader();
+    VeskReader* pSecond = dataset.GetVeskReader();
+    ASSERT_NE(pFirst, pSecond);
 
-  const auto pStream = std::make_shared<WatchedStream>(map.Build());
-  auto pStreams = std::make_unique<IoHandle>();
-  pStreams->AppendStream(pStream);
-  pSecond->Impl().SetIoHandle(std::move(pStreams));
-  const auto readsFile = [&] {
-    pStream->m_nReads = 0;
-    EXPECT_EQ(ReadNumber(*pSecond, road, "Speed"), 50u);
-    EXPECT_EQ(*pSecond->GetRawData(0, 0, 1), 0xFE);
-    return pStream->m_nReads != 0;
-  };
-  EXPECT_TRUE(readsFile());
+    const auto pStream = std::make_shared<WatchedStream>(map.Build());
+    auto pStreams = std::make_unique<IoHandle>();
+    pStreams->AppendStream(pStream);
+    pSecond->Impl().SetIoHandle(std::move(pStreams));
+    // Without a file-block cache nothing keeps raw bytes.
+    std::vector<std::function<void()>> reads = {
+        [&] { EXPECT_EQ(ReadNumber(*pSecond, road, "Speed"), 50u); },
+        [&] { EXPECT_EQ(ReadNumber(*pSecond, blocks.Id(nInBlock), "Speed"), 60u); },
+        [&] {
+          EXPECT_EQ(pSecond->Impl().GetFeatKey(blocks.Id(nInBlock)), blocks.KeyOf(nInBlock));
+        }};
+    if (caches.m_nFileBlocks != 0) {
+      reads.push_back([&] { EXPECT_EQ(*pSecond->GetRawData(0, 0, 1), 0xFE); });
+    }
+    const auto readsFile = [&](const std::function<void()>& read) {
+      pStream->m_nReads = 0;
+      read();
+      return pStream->m_nReads != 0;
+    };
+    for (const auto& read : reads) readsFile(read);
 
-  dataset.ReleaseVeskReader(pFirst, true);
-  dataset.ReleaseVeskReader(pSecond, false);
-  ASSERT_EQ(dataset.GetVeskReader(), pSecond);
-  EXPECT_FALSE(readsFile());
-  dataset.ClearCache();
-  EXPECT_TRUE(readsFile());
-  EXPECT_FALSE(readsFile());
+    dataset.ReleaseVeskReader(pFirst, true);
+    dataset.ReleaseVeskReader(pSecond, false);
+    ASSERT_EQ(dataset.GetVeskReader(), pSecond);
+    for (const auto& read : reads) EXPECT_FALSE(readsFile(read)) << &read - reads.data();
+    // One read after each clearing, since the blocks that one read brings in may serve the next.
+    for (const auto& read : reads) {
+      dataset.ClearCache();
+      EXPECT_TRUE(readsFile(read)) << &read - reads.data();
+      EXPECT_FALSE(readsFile(read)) << &read - reads.data();
+    }
+  }
 }
 
 // Remembers a number until its reader forgets it.
