@@ -47,6 +47,9 @@ NameGrade MatchStreetName(std::string_view strName, std::string_view strQuery,
 
   const char* szDirection = LeadingDirection(strQuery);
   if (!szDirection) szDirection = TrailingDirection(strQuery);
-  // Both forms of a direction give the same entry of the table.
-  return szDirection && szDirection == LeadingDirection(strName) ? kStrongMatch : kWeakMatch;
+  // Both forms of a direction give the same entry of the table. "PEARL ST" is as good an answer to
+  // "PEARL STREET" as "PEARL STREET PL", which begins with it.
+  const bool bWhole = strNormalName.size() == strNormalQuery.size();
+  return (szDirection || bWhole) && szDirection == LeadingDirection(strName) ? kStrongMatch
+                                                                             : kWeakMatch;
 }

@@ -39,8 +39,14 @@ TEST(MatchStreetName, GradesByPrefixAbbreviationAndDirection) {
     const char* szQuery;
     NameGrade eGrade;
   } cases[] = {{"MAIN ST", "MAI", kStrongMatch},
-               {"MAIN ST", "MAIN STREET", kWeakMatch},
+               {"MAIN STREET PL", "MAIN STREET", kStrongMatch},
+               // The whole name, as good as the longer one that begins with the text as typed.
+               {"MAIN ST", "MAIN STREET", kStrongMatch},
+               {"MAIN ST N", "MAIN STREET", kStrongMatch},
+               {"MAIN ST PL", "MAIN STREET", kWeakMatch},
                {"N MAIN ST", "MAIN ST", kWeakMatch},
+               {"N MAIN ST", "MAIN STREET", kWeakMatch},
+               {"MAIN ST", "NORTH MAIN STREET", kWeakMatch},
                {"N MAIN ST", "NORTH MAIN ST", kStrongMatch},
                {"N MAIN ST", "MAIN ST NORTH", kStrongMatch},
                {"S MAIN ST", "NORTH MAIN ST", kWeakMatch},

@@ -41,8 +41,11 @@ class StreetMatchFactory {
 
 enum NameGrade : int {
   kNoMatch = 0,
-  kWeakMatch = 1,    // the name begins with the query once both are normalised
-  kStrongMatch = 2,  // it does so as they stand, or it also begins with the query's direction
+  kWeakMatch = 1,  // the name begins with the query once both are normalised
+  // It begins with the query as both stand. Or, normalised, it begins with the query and leads
+  // with the query's direction; or it is the whole query, which has no direction, and leads with
+  // none.
+  kStrongMatch = 2,
 };
 
 // `strNormalQuery` is what GeocodeStringUtils::NormalizeStreetName makes of the query.
