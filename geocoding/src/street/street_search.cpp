@@ -1,6 +1,7 @@
 // The road searcher's search for streets by name.
 #include <algorithm>
 
+#include "common/text/utf8_case.h"
 #include "house_numbers.h"
 #include "quilo/geocoding/exact_filter.h"
 #include "quilo/geocoding/feature_types.h"
@@ -14,10 +15,11 @@
 namespace {
 
 // Grades the names that a search meets, and keeps the weak ones out once it has met a strong one.
+// Both the name and the text are graded in upper case: a map may store "Main St" or "MAIN ST".
 class NameFilter {
  public:
-  NameFilter(std::string strQuery, bool bSingleByte)
-      : m_strQuery(std::move(strQuery)), m_bSingleByte(bSingleByte) {
+  NameFilter(std::string_view strQuery, bool bSingleByte)
+      : m_strQuery(GeocodeStringUtils::StringToUpper(strQuery)), m_bSingleByte(bSingleByte) {
     if (bSingleByte) GeocodeStringUtils::NormalizeStreetName(m_strQuery, m_strNormalQuery);
   }
 
@@ -29,7 +31,10 @@ class NameFilter {
 
  private:
   // Other scripts have neither abbreviations nor direction words.
-  NameGrade Grade(std::string_view strName) const {
+  NameGrade Grade(const char* szName) {
+    m_strName = szName;
+    ToUpperUTF8(m_strName.data());
+    const std::string_view strName = m_strName;
     if (m_bSingleByte) return MatchStreetName(strName, m_strQuery, m_strNormalQuery);
     if (strName == m_strQuery) return kStrongMatch;
     return GeocodeStringUtils::StartsWith(strName, m_strQuery) ? kWeakMatch : kNoMatch;
@@ -38,6 +43,7 @@ class NameFilter {
   const std::string m_strQuery;
   const bool m_bSingleByte;
   std::string m_strNormalQuery;
+  std::string m_strName;  // the current one in upper case, kept for its room
   ExactFilter m_strong;
 };
 
@@ -57,8 +63,8 @@ size_t StreetPartLength(const std::string& strText) {
   return std::min(nEnd, strText.size());
 }
 
-// Whether a name shares the first `nShared` bytes of the text. If it shares more characters than
-// that it raises the count, and drops the streets that were gathered for less.
+// Whether a name shares the first `nShared` bytes of the text, both in upper case. If it shares
+// more characters than that it raises the count, and drops the streets that were gathered for less.
 bool SharesLongestStart(std::string_view strName, std::string_view strText, int& nShared,
                         std::set<FeatureId>& streetIds) {
   const auto shares = [&](int nBytes) {
@@ -168,11 +174,13 @@ bool RdSearcher::SearchPrefixStreet(const RoadQuery& query, std::set<FeatureId>&
   }
   streetIds.clear();
 
+  const std::string strUpperText = GeocodeStringUtils::StringToUpper(strText);
   for (NameFilter filter(strName, bSingleByte); hits.Next();) {
     const char* szName = data.StreetName(hits.Id());
     if (!szName) continue;
     const bool bTaken = bSingleByte ? filter.Admits(szName, streetIds)
-                                    : SharesLongestStart(szName, strText, nStreetBytes, streetIds);
+                                    : SharesLongestStart(GeocodeStringUtils::StringToUpper(szName),
+                                                         strUpperText, nStreetBytes, streetIds);
     if (bTaken && !quilo::IsFull(streetIds, query.m_nLimit)) streetIds.insert(hits.Id());
   }
   return !hits.HasFailed();
