@@ -63,6 +63,13 @@ size_t StreetPartLength(const std::string& strText) {
   return std::min(nEnd, strText.size());
 }
 
+// In upper case. "MAIN ST 150" names MAIN ST: the blanks before the number are no part of it.
+std::string NameOfStreetPart(std::string_view strPart) {
+  const size_t nLast = strPart.find_last_not_of(' ');
+  if (nLast != std::string_view::npos) strPart.remove_suffix(strPart.size() - nLast - 1);
+  return GeocodeStringUtils::StringToUpper(strPart);
+}
+
 // Whether a name shares the first `nShared` bytes of the text, both in upper case. If it shares
 // more characters than that it raises the count, and drops the streets that were gathered for less.
 bool SharesLongestStart(std::string_view strName, std::string_view strText, int& nShared,
@@ -160,11 +167,11 @@ bool RdSearcher::SearchPrefixStreet(const RoadQuery& query, std::set<FeatureId>&
                                     int& nStreetBytes) const {
   const std::string& strText = query.m_strStreet;
   const bool bSingleByte = IsSingleByte(strText);
+  const size_t nStreetPart = StreetPartLength(strText);
   const std::string strName =
-      bSingleByte ? GeocodeStringUtils::StringToUpper(strText.substr(0, StreetPartLength(strText)))
-                  : strText;
+      bSingleByte ? NameOfStreetPart(strText.substr(0, nStreetPart)) : strText;
   nStreetBytes =
-      bSingleByte ? static_cast<int>(strName.size()) : GeocodeStringUtils::NextCharSize(strText, 0);
+      bSingleByte ? static_cast<int>(nStreetPart) : GeocodeStringUtils::NextCharSize(strText, 0);
 
   const StreetData data(*m_pReader);
   StreetLookup hits(data, CityQuery(QueryType::kExact, query.m_admin),

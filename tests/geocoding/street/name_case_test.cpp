@@ -95,9 +95,32 @@ TEST_P(NameCases, ListTheStreetsThatBeginWithTheText) {
   }
 }
 
+TEST_P(NameCases, OfferANumberOnTheStreetThatTheTextBeginsWith) {
+  const struct {
+    const char* szText;
+    Texts offers;
+  } cases[] = {{"main st151", {"151号 MAIN ST (5 0)"}},
+               {"main st 151", {"151号 MAIN ST (5 0)"}},
+               {"main st  151", {"151号 MAIN ST (5 0)"}},
+               {"rue élysée 12", {"12号 RUE ÉLYSÉE (12.5 0)"}}};
+  for (const auto& c : cases) {
+    std::vector<StreetAddress> vFound;
+    EXPECT_EQ(m_service.GetDoorNumberCandidates("usa", "nc", "linden", c.szText, vFound),
+              quilo::kSuccess);
+    Texts offers;
+    for (const StreetAddress& address : vFound) {
+      offers.push_back(
+          GeocodeStringUtils::StringToUpper(address.m_strHouseNumber + ' ' + address.m_strStreet) +
+          ' ' + GridText(address));
+    }
+    EXPECT_EQ(offers, c.offers) << c.szText;
+  }
+}
+
 TEST_P(NameCases, EndTheStreetPartWithTheName) {
   const quilo::GeoCodingReaderGuard guard;
-  for (const auto& [szText, nBytes] : {std::pair{"MAIN ST151", 7}, {"RUE ÉLYSÉE 12", 12}}) {
+  for (const auto& [szText, nBytes] :
+       {std::pair{"MAIN ST151", 7}, {"MAIN ST 151", 8}, {"RUE ÉLYSÉE 12", 12}}) {
     std::set<FeatureId> ids;
     int nStreetBytes = 0;
     EXPECT_TRUE(RdSearcher(guard.m_pReader)
