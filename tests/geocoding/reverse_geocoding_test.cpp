@@ -92,6 +92,35 @@ TEST(ReverseGeocoding, NamesEachNearStreetOnceWithItsNearerCrossStreet) {
   }
 }
 
+TEST(ReverseGeocoding, MeasuresTheShorterWayAcrossThe180thMeridian) {
+  const Place labasa{"FJI", "Northern", "Labasa"};
+  MapSource source;
+  source.m_vCities.push_back({labasa, At(-17, 179.99)});
+  for (const auto& [szName, dLon] : {std::pair("East Rd", 179.99), {"West Rd", -179.9995}}) {
+    source.m_vRoads.push_back({labasa, szName, {}, {}, {At(-17.01, dLon), At(-16.99, dLon)}});
+  }
+  const RunningServices services(source);
+
+  // West Rd lies about 60 m from the first three, and East Rd about 1 km. A box holds all the
+  // roads that it meets.
+  const struct {
+    BinPoint point;
+    Texts vExpected;
+    int32_t nLon;  // of the nearest point
+  } cases[] = {{At(-17, 179.9999), {"West Rd @ "}, -17999950},
+               {At(-17, 180), {"West Rd @ "}, -17999950},
+               {At(-17, -179.9989), {"West Rd @ "}, -17999950},
+               {At(-17, 179.9951), {"East Rd @ ", "West Rd @ "}, 17999000},
+               {At(-17, -179.985), {"West Rd @ "}, -17999950},
+               {At(-17, 179.975), {"East Rd @ "}, 17999000}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(StreetsAt(c.point), c.vExpected) << c.point.m_nX;
+    BaseStreetAddress address;
+    ASSERT_EQ(services.Rgc().Process(ToLatLon(c.point), address), kSuccess) << c.point.m_nX;
+    EXPECT_EQ(address.m_nLon, c.nLon) << c.point.m_nX;
+  }
+}
+
 TEST(ReverseGeocoding, AHeadingChoosesTheDirectionOfTheCrossStreet) {
   const RunningServices services(MainStreet());
   // A road that is drawn northward has the heading 90.

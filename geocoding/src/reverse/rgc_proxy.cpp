@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/geometry/common_method.h"
+#include "common/geometry/meridian_boxes.h"
 #include "config/config_handle.h"
 #include "engine/query/result_set.h"
 #include "engine/reader/vesk_reader.h"
@@ -48,11 +49,13 @@ struct CRgcDataDistanceLess {
   }
 };
 
-BinRectangle BoxAround(const BaseDoubleLatLon& center, double dHalfHeight, double dHalfWidth) {
-  BinRectangle box;
-  box.m_ptMin.FromLatLon(center.m_dLat - dHalfHeight, center.m_dLon - dHalfWidth);
-  box.m_ptMax.FromLatLon(center.m_dLat + dHalfHeight, center.m_dLon + dHalfWidth);
-  return box;
+// Near the 180th meridian, a box on each side.
+MeridianBoxes BoxesAround(const BaseDoubleLatLon& center, double dHalfHeight, double dHalfWidth) {
+  const auto units = [](double dDegrees) {
+    return RoundToInt32(dDegrees * BinPoint::kUnitsPerDegree);
+  };
+  return BoxesOfSpan(units(center.m_dLat - dHalfHeight), units(center.m_dLat + dHalfHeight),
+                     units(center.m_dLon - dHalfWidth), units(center.m_dLon + dHalfWidth));
 }
 
 // In whole degrees clockwise from north, from 0 to 359.
@@ -126,7 +129,10 @@ int RgcProxy::ExtractRoadSegments(const BaseDoubleLatLon& position, bool bSkipUn
   double dHalfHeight = kFirstHalfHeight;
   double dHalfWidth = dHalfHeight / std::fabs(std::cos(position.m_dLat * kRadiansPerDegree));
   while (m_vRgcData.empty() && dHalfHeight <= m_dMaxSearchRadius) {
-    AddRoadsIn(BoxAround(position, dHalfHeight, dHalfWidth), position, bSkipUnnamed);
+    // A road that meets both boxes is added twice, and FilterDuplicatedName keeps one.
+    for (const BinRectangle& box : BoxesAround(position, dHalfHeight, dHalfWidth)) {
+      AddRoadsIn(box, position, bSkipUnnamed);
+    }
     dHalfHeight *= kBoxGrowth;
     dHalfWidth *= kBoxGrowth;
   }
@@ -163,12 +169,13 @@ void RgcProxy::AddSegmentToRgcList(const BaseDoubleLatLon& position, Record pRoa
 }
 
 // Gives the road its distance and nearest point, unless it is out of reach or has no segment. A
-// degree of longitude counts as much as one of latitude.
+// degree of longitude counts as much as one of latitude, and is taken the shorter way round.
 bool RgcProxy::DistFromPointInMeter(const BaseDoubleLatLon& position, VeskRevGCData& road,
                                     long& nSegment) const {
   if (road.m_nPointCount < 2) return false;
   boost::container::small_vector<VK_DOUBLE_POINT, kUsualPointCount> vLine(road.m_nPointCount);
   road.GetVKDoublePointArray(vLine.data());
+  for (VK_DOUBLE_POINT& point : vLine) point.m_dX = NearSideLongitude(point.m_dX, position.m_dLon);
   VK_DOUBLE_POINT ptFoot;
   const double dDegrees = CGeoPoint::NearestOfPL({position.m_dLon, position.m_dLat}, vLine.data(),
                                                  road.m_nPointCount, ptFoot, nSegment);
@@ -178,7 +185,7 @@ bool RgcProxy::DistFromPointInMeter(const BaseDoubleLatLon& position, VeskRevGCD
   road.m_dDistanceKm = dMeters / kMetersPerKilometer;
   // Rounding errors must not rank the roads that pass through the position.
   road.m_dDistance = CommonMethod::DoubleEqual(road.m_dDistanceKm, 0.0) ? 0.0 : dMeters;
-  road.m_ptNearest = {ptFoot.m_dY, ptFoot.m_dX};
+  road.m_ptNearest = {ptFoot.m_dY, NearSideLongitude(ptFoot.m_dX, 0)};
   return true;
 }
 
