@@ -22,21 +22,25 @@ void Normalize(int32_t& nMin, int32_t& nMax) {
   if (nMin == nMax) ++nMax;
 }
 
-BinRectangle SquareAround(BaseIntLatLon center, int32_t nSideMeters) {
+// Near the 180th meridian, a box on each side.
+MeridianBoxes SquaresAround(BaseIntLatLon center, int32_t nSideMeters) {
   constexpr double kUnits = BaseIntLatLon::kUnitsPerDegree;
   const int32_t nHalfSide = nSideMeters / 2;
   const double dHalfHeight = nHalfSide * kDegreesPerMeter;
   const double dHalfWidth = dHalfHeight / std::cos(center.m_nLat / kUnits * kRadiansPerDegree);
   const auto shifted = [&](int32_t nCoordinate, double dDegrees) {
-    return TruncateToInt32(nCoordinate + dDegrees * kUnits) / kUnits;
+    const double dShifted = TruncateToInt32(nCoordinate + dDegrees * kUnits) / kUnits;
+    return RoundToInt32(dShifted * BinPoint::kUnitsPerDegree);
   };
 
-  BinRectangle box;
-  box.m_ptMin.FromLatLon(shifted(center.m_nLat, -dHalfHeight), shifted(center.m_nLon, -dHalfWidth));
-  box.m_ptMax.FromLatLon(shifted(center.m_nLat, dHalfHeight), shifted(center.m_nLon, dHalfWidth));
-  Normalize(box.m_ptMin.m_nX, box.m_ptMax.m_nX);
-  Normalize(box.m_ptMin.m_nY, box.m_ptMax.m_nY);
-  return box;
+  MeridianBoxes boxes =
+      BoxesOfSpan(shifted(center.m_nLat, -dHalfHeight), shifted(center.m_nLat, dHalfHeight),
+                  shifted(center.m_nLon, -dHalfWidth), shifted(center.m_nLon, dHalfWidth));
+  for (BinRectangle& box : boxes) {
+    Normalize(box.m_ptMin.m_nX, box.m_ptMax.m_nX);
+    Normalize(box.m_ptMin.m_nY, box.m_ptMax.m_nY);
+  }
+  return boxes;
 }
 
 void AddDistinctJunctions(const std::vector<CrossStreet>& vJunctions, bool bOnePerName,
@@ -104,9 +108,9 @@ int GeoCodingImpl::GetStreetCandidatesNearby(const std::string& strStreet,
   if (strStreet.empty()) return kSearchFailed;
   RoadQuery query(QueryType::kPrefix, Admin(), strStreet);
   query.m_nLimit = m_nMaxCandidateCount;
-  const BinRectangle box = SquareAround(position, m_nDefaultStreetSearchRadius);
+  const MeridianBoxes boxes = SquaresAround(position, m_nDefaultStreetSearchRadius);
   return WithSearcher([&](const RdSearcher& searcher) {
-    return CodeOf(searcher.SearchStreet(query, box, vStreets));
+    return CodeOf(searcher.SearchStreetInBoxes(query, boxes, vStreets));
   });
 }
 

@@ -94,6 +94,37 @@ bool CanSearchBox(const StreetData& data, const BinRectangle& box) {
          data.Has(StreetData::kAdminInfo);
 }
 
+enum class BoxSearch { kDone, kFull, kFailed };
+
+// Gathers the streets of one box among those of the boxes before it.
+BoxSearch AddStreetsInBox(const StreetData& data, const RoadQuery& query, const BinRectangle& box,
+                          NameFilter& filter, std::set<Street, StreetCmp>& found,
+                          const std::vector<Street>& vStreets) {
+  StreetQuery byName = MakeStreetQuery(query.m_eType, query.m_strStreet, true);
+  byName.SetBox(box);
+  ResultSet hits;
+  if (!CanSearchBox(data, box) || !data.QueryStreets(byName, hits)) return BoxSearch::kFailed;
+
+  for (KeyGroups keys; hits.Next(false);) {
+    if (keys.StartsGroup(hits) && quilo::IsFull(vStreets, query.m_nLimit)) return BoxSearch::kFull;
+    FeatureId streetId;
+    hits.GetFeatureId(streetId);
+    const char* szName = data.StreetName(streetId);
+    if (!filter.Admits(szName, found)) continue;
+
+    std::string strName = szName;
+    const std::optional<FeatureId> areaId = data.AreaId(streetId);
+    if (!areaId) return BoxSearch::kFailed;
+    const AttrAdminArea* pAdminInfo = data.AdminInfo(*areaId);
+    if (!pAdminInfo) continue;
+    const Admin* pAdmin = GetDefaultLangAdmin(pAdminInfo);
+    if (!pAdmin) return BoxSearch::kFailed;
+    if (quilo::IsFull(found, query.m_nLimit)) return BoxSearch::kFull;
+    found.insert({std::move(strName), *pAdmin, streetId});
+  }
+  return BoxSearch::kDone;
+}
+
 bool PlaceAtMiddle(const StreetData& data, FeatureId streetId, StreetAddress& address) {
   for (const FeatureId roadId : data.RoadIds(streetId).value_or(std::vector<FeatureId>())) {
     const AttrPolyline* pShape = data.Shape(roadId);
@@ -134,30 +165,18 @@ bool RdSearcher::SearchStreet(const RoadQuery& query, std::vector<Street>& vStre
 
 bool RdSearcher::SearchStreet(const RoadQuery& query, const BinRectangle& box,
                               std::vector<Street>& vStreets) const {
-  const StreetData data(*m_pReader);
-  StreetQuery byName = MakeStreetQuery(query.m_eType, query.m_strStreet, true);
-  byName.SetBox(box);
-  ResultSet hits;
-  if (!CanSearchBox(data, box) || !data.QueryStreets(byName, hits)) return false;
+  return SearchStreetInBoxes(query, {box}, vStreets);
+}
 
+bool RdSearcher::SearchStreetInBoxes(const RoadQuery& query, const MeridianBoxes& boxes,
+                                     std::vector<Street>& vStreets) const {
+  const StreetData data(*m_pReader);
   std::set<Street, StreetCmp> found;
   NameFilter filter(query.m_strStreet, true);
-  for (KeyGroups keys; hits.Next(false);) {
-    if (keys.StartsGroup(hits) && quilo::IsFull(vStreets, query.m_nLimit)) break;
-    FeatureId streetId;
-    hits.GetFeatureId(streetId);
-    const char* szName = data.StreetName(streetId);
-    if (!filter.Admits(szName, found)) continue;
-
-    std::string strName = szName;
-    const std::optional<FeatureId> areaId = data.AreaId(streetId);
-    if (!areaId) return false;
-    const AttrAdminArea* pAdminInfo = data.AdminInfo(*areaId);
-    if (!pAdminInfo) continue;
-    const Admin* pAdmin = GetDefaultLangAdmin(pAdminInfo);
-    if (!pAdmin) return false;
-    if (quilo::IsFull(found, query.m_nLimit)) break;
-    found.insert({std::move(strName), *pAdmin, streetId});
+  for (const BinRectangle& box : boxes) {
+    const BoxSearch eSearch = AddStreetsInBox(data, query, box, filter, found, vStreets);
+    if (eSearch == BoxSearch::kFailed) return false;
+    if (eSearch == BoxSearch::kFull) break;
   }
   MoveToList(found, vStreets);
   return true;

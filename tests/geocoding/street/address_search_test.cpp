@@ -7,6 +7,7 @@
 #include "engine/reader/vesk_dataset_pool.h"
 #include "geocoding/running_services.h"
 #include "grid_town.h"
+#include "quilo/geocoding/positions.h"
 
 namespace test {
 namespace {
@@ -126,6 +127,43 @@ TEST_P(AddressSearch, FindsNothingNearThePolesOrOffTheEarth) {
   for (const BaseIntLatLon position :
        {BaseIntLatLon{9000000, 0}, {-9000000, 18000000}, {INT_MAX, INT_MIN}}) {
     EXPECT_THAT(Search("120 Main St", "", position), ElementsAre());
+  }
+}
+
+TEST(AddressSearchAcrossThe180thMeridian, FindsAHouseNumberOnTheOtherSide) {
+  // Vale St runs north 106 m east of the meridian, and each road of Reef Rd is as far west of it.
+  const Place savusavu{"FJI", "Northern", "Savusavu"};
+  MapSource source;
+  source.m_vCities.push_back({savusavu, At(-17, -179.99)});
+  source.m_vRoads.push_back(
+      {savusavu, "Vale St", {101, 199}, {}, {At(-17.01, -179.999), At(-16.99, -179.999)}});
+  source.m_vRoads.push_back(
+      {savusavu, "Reef Rd", {1, 99}, {}, {At(-17.01, 179.999), At(-16.99, 179.999)}});
+  const RunningServices services(source);
+
+  // Both numbers lie 0.12 of the way up their roads. The box reaches about 15 km east and west.
+  const struct {
+    const char* szLine;
+    double dLon;
+    Texts results;
+  } cases[] = {
+      {"113 Vale St", 179.998, {"113 Vale St at -1700755 -17999900"}},
+      {"113 Vale St", 179.9, {"113 Vale St at -1700755 -17999900"}},
+      {"113 Vale St", 179.7, {}},
+      {"13 Reef Rd", -179.998, {"13 Reef Rd at -1700755 17999900"}},
+      {"13 Reef Rd", -179.9, {"13 Reef Rd at -1700755 17999900"}},
+      {"13 Reef Rd", -179.7, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<quilo::FullAddress> vResults;
+    services.Geocoding().GetAddressCandidates(
+        {c.szLine, "", quilo::ToLatLon(At(-17, c.dLon)), "", {}}, vResults);
+    Texts texts;
+    for (const quilo::FullAddress& result : vResults) {
+      texts.push_back(result.m_strLine1 + " at " + std::to_string(result.m_combined.m_nLat) + ' ' +
+                      std::to_string(result.m_combined.m_nLon));
+    }
+    EXPECT_EQ(texts, c.results) << c.szLine << ' ' << c.dLon;
   }
 }
 

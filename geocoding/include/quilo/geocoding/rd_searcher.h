@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/admin/house_number.h"
+#include "common/geometry/meridian_boxes.h"
 #include "quilo/geocoding/address_records.h"
 #include "quilo/geocoding/road_query.h"
 #include "quilo/geocoding/street_records.h"
@@ -39,6 +40,9 @@ class RdSearcher {
   // Appends the streets in a box, one for each name and city. The query's place is not used.
   bool SearchStreet(const RoadQuery& query, const BinRectangle& box,
                     std::vector<Street>& vStreets) const;
+  // The same in boxes that together make one, as on both sides of the 180th meridian.
+  bool SearchStreetInBoxes(const RoadQuery& query, const MeridianBoxes& boxes,
+                           std::vector<Street>& vStreets) const;
   // For a text in which a house number may follow the street. `nStreetBytes` gets the length of
   // the street's part.
   bool SearchPrefixStreet(const RoadQuery& query, std::set<FeatureId>& streetIds,
