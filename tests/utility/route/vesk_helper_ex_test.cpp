@@ -248,6 +248,31 @@ TEST(RoadQueries, FindRoadsNearAPointAndListTheirStatistics) {
   EXPECT_EQ(out.str(), "2,3,0,15,5\n2,3,3,2\n0," + std::to_string(map[0].m_id.Index()) + ",3,77\n");
 }
 
+TEST(RoadQueries, FindRoadsNearAPointOnBothSidesOfThe180thMeridian) {
+  // Keys round the whole earth, in cells fine enough for short roads. The first road lies 0.3
+  // degrees west of the meridian, the others 0.2 and 0.9 east of it.
+  MapWriter map;
+  SetSpec layout{"RF", kGeometryPolyline};
+  layout.m_coverage = {-BinPoint::kMaxX, -1000000, BinPoint::kMaxX, 1000000};
+  layout.m_nDeepestLevel = 15;
+  SetWriter& roads = map.AddSet(layout);
+  const int nShape = roads.AddAttribute(LineAttribute());
+  for (const int32_t x :
+       {BinPoint::kMaxX - 300000, -BinPoint::kMaxX + 200000, -BinPoint::kMaxX + 900000}) {
+    const Points vShape = {{x, 0}, {x + 10, 10}};
+    roads.Put(roads.AddFeature(BoundsOf(vShape)), nShape, EncodeLine(vShape));
+  }
+  TestDataset data;
+  RegisterShapeEncodings(data);
+  ASSERT_EQ(data.Open(map), VESK_OK);
+
+  for (const int32_t x : {BinPoint::kMaxX - 100000, BinPoint::kMaxX, -BinPoint::kMaxX + 50000}) {
+    std::vector<FeatureId> vRoads;
+    Helper::QueryBaseEdges({x, 5}, 500000, vRoads, &data.Reader());
+    EXPECT_THAT(vRoads, testing::UnorderedElementsAre(roads.Id(0), roads.Id(1))) << x;
+  }
+}
+
 TEST(RouteAttrAccess, ServesDatasetsSideBySideAndEdgesWithoutAttributes) {
   RouteMap roads(1);
   roads[0].m_nTrafficFlow = 1;

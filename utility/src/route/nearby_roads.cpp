@@ -1,27 +1,34 @@
-#include "common/geometry/bin_rectangle.h"
+#include <algorithm>
+
+#include "common/geometry/meridian_boxes.h"
 #include "common/kiv/kiv_symbol.h"
 #include "engine/query/result_set.h"
 #include "engine/reader/vesk_reader.h"
 #include "utility/route/vesk_helper_ex.h"
 
-namespace {
-
-int32_t Moved(int32_t nCoordinate, int64_t nDistance) {
-  return SaturateToInt32(nCoordinate + nDistance);
-}
-
-}  // namespace
-
+// Near the 180th meridian the square is searched on both sides. A road that meets both boxes is
+// listed once.
 void VeskHelperEx::QueryBaseEdges(BinPoint center, int nDistance, std::vector<FeatureId>& vRoads,
                                   VeskReader* pReader) {
   if (!pReader || nDistance < 0) return;
-  const BinRectangle box = {Moved(center.m_nX, -nDistance), Moved(center.m_nY, -nDistance),
-                            Moved(center.m_nX, nDistance), Moved(center.m_nY, nDistance)};
-  std::string strTags;
-  GetTagsByRect(box, strTags, pReader);
-  ResultSet roads;
-  const VESK_RESULT_CODE nResult =
-      pReader->Query(roads, KivSymbol::RECORD_TYPE_ROAD, box, nullptr, nullptr, strTags.c_str());
-  if (Failed(nResult)) return;
-  while (roads.Next(true)) roads.GetFeatureId(vRoads.emplace_back());
+  const size_t nFirst = vRoads.size();
+  for (const BinRectangle& box :
+       BoxesOfSpan(SaturateToInt32(int64_t{center.m_nY} - nDistance),
+                   SaturateToInt32(int64_t{center.m_nY} + nDistance),
+                   int64_t{center.m_nX} - nDistance, int64_t{center.m_nX} + nDistance)) {
+    std::string strTags;
+    GetTagsByRect(box, strTags, pReader);
+    ResultSet roads;
+    const VESK_RESULT_CODE nResult =
+        pReader->Query(roads, KivSymbol::RECORD_TYPE_ROAD, box, nullptr, nullptr, strTags.c_str());
+    if (Failed(nResult)) {
+      vRoads.resize(nFirst);
+      return;
+    }
+    for (FeatureId id; roads.Next(true);) {
+      roads.GetFeatureId(id);
+      if (std::find(vRoads.begin() + nFirst, vRoads.end(), id) == vRoads.end())
+        vRoads.push_back(id);
+    }
+  }
 }
