@@ -11,6 +11,7 @@
 #include "engine/iterator/iterator_polyline.h"
 #include "engine/iterator/iterator_tile.h"
 #include "engine/iterator/shape_clipping.h"
+#include "engine/key/map_coordinates.h"
 #include "engine/reader/vesk_reader_impl.h"
 #include "engine/search/spatial_searcher.h"
 
@@ -24,13 +25,16 @@ bool IsInRegions(const FeatSetItem& item, const std::vector<std::string>& vTags)
 bool MayHoldHits(const FeatSetItem& item, const QueryParam& query) {
   if (item.m_type != query.m_type || !IsInRegions(item, query.m_vTags)) return false;
   if (query.m_bScanAll) return true;
-  const BinRectangle& coverage = item.m_pSet->GetCoverage();
+  // A coverage may wrap round the 180th meridian or have no area, and what lies on its edges is
+  // inside it.
+  const KeyLib::Box<KeyLib::PointLL> coverage = BoxOf(item.m_pSet->GetCoverage());
   switch (query.m_eKind) {
     case QueryKind::kRectangle:
     case QueryKind::kBandHull:
-      return coverage.IsOverlap(query.m_box);
+      return coverage.IsOverlap(BoxOf(query.m_box));
     case QueryKind::kContainsPoint:
-      return coverage.Contains(query.m_containedPoint);
+      return coverage.Contains(
+          KeyLib::PointLL(query.m_containedPoint.m_nY, query.m_containedPoint.m_nX));
     default:
       return true;
   }

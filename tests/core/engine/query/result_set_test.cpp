@@ -182,6 +182,28 @@ TEST_F(ResultSetTest, ListsFeaturesWithoutAPlaceButFindsThemByNoShape) {
   EXPECT_THAT(FindContaining(reader, "Thing", {1500, 1500}), IsEmpty());
 }
 
+// Clockwise, with its lower left corner first.
+Points Square(int32_t nWest, int32_t nSouth, int32_t nSide) {
+  return {{nWest, nSouth},
+          {nWest, nSouth + nSide},
+          {nWest + nSide, nSouth + nSide},
+          {nWest + nSide, nSouth}};
+}
+
+TEST_F(ResultSetTest, FindsAreasOnBothSidesOfThe180thMeridianThatContainAPoint) {
+  SetSpec options{"Thing", kGeometryPolygon};
+  options.m_coverage = {178000000, -19000000, -178500000, -16000000};
+  const Ids vIds = AddAreas(m_map, options,
+                            {{{Square(179000000, -18000000, 500000)}},
+                             {{Square(-179500000, -18000000, 500000)}},
+                             {{Square(178000000, -19000000, 300000)}}});
+  VeskReader& reader = Open();
+  EXPECT_THAT(FindContaining(reader, "Thing", {179200000, -17800000}), ElementsAre(vIds[0]));
+  EXPECT_THAT(FindContaining(reader, "Thing", {-179200000, -17800000}), ElementsAre(vIds[1]));
+  EXPECT_THAT(FindContaining(reader, "Thing", {178100000, -18900000}), ElementsAre(vIds[2]));
+  EXPECT_THAT(FindContaining(reader, "Thing", {0, -17800000}), IsEmpty());
+}
+
 TEST_F(ResultSetTest, ACorridorNeedsTwoPoints) {
   AddPoints(m_map, {"Thing"}, {{1500, 1500}});
   VeskReader& reader = Open();
