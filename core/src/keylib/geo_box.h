@@ -70,29 +70,50 @@ class Box final : public BoxA {
 
   // The common part of two boxes that do not wrap; true when it has an area.
   bool Overlap(const BoxA& other, Box& common) const {
-    common = Box({std::max(m_sw.Lat(), other.Sw().Lat()), std::max(m_sw.Lon(), other.Sw().Lon())},
-                 {std::min(m_ne.Lat(), other.Ne().Lat()), std::min(m_ne.Lon(), other.Ne().Lon())});
+    common = CommonPart(other);
     return common.m_sw.Lat() < common.m_ne.Lat() && common.m_sw.Lon() < common.m_ne.Lon();
   }
 
   // The common parts that have an area: up to two when this box wraps, the one beginning at -180
-  // degrees first. `vParts` is left as it was when the boxes do not even touch.
+  // degrees first. `other` does not wrap. `vParts` is left as it was when the boxes do not even
+  // touch.
   bool Overlap(const BoxA& other, std::vector<Box>& vParts) const {
+    return CommonParts(other, vParts,
+                       [&](const Box& part, Box& common) { return part.Overlap(other, common); });
+  }
+
+  // The same with the borders, so that a part may be a line or a point: what lies on it is in both
+  // boxes.
+  bool Meet(const BoxA& other, std::vector<Box>& vParts) const {
+    return CommonParts(other, vParts, [&](const Box& part, Box& common) {
+      common = part.CommonPart(other);
+      return common.m_sw.Lat() <= common.m_ne.Lat() && common.m_sw.Lon() <= common.m_ne.Lon();
+    });
+  }
+
+ private:
+  // Upside down or back to front when there is none.
+  Box CommonPart(const BoxA& other) const {
+    return {{std::max(m_sw.Lat(), other.Sw().Lat()), std::max(m_sw.Lon(), other.Sw().Lon())},
+            {std::min(m_ne.Lat(), other.Ne().Lat()), std::min(m_ne.Lon(), other.Ne().Lon())}};
+  }
+
+  template <class CommonPartOf>
+  bool CommonParts(const BoxA& other, std::vector<Box>& vParts, CommonPartOf commonPartOf) const {
     if (!IsOverlap(other)) return false;
     vParts.clear();
-    const auto addOverlapOf = [&](const Box& part) {
-      if (Box common; part.Overlap(other, common)) vParts.push_back(common);
+    const auto addCommonPartOf = [&](const Box& part) {
+      if (Box common; commonPartOf(part, common)) vParts.push_back(common);
     };
     if (Wraps()) {
-      addOverlapOf(Box({m_sw.Lat(), -kMaxLon}, m_ne));
-      addOverlapOf(Box(m_sw, {m_ne.Lat(), kMaxLon}));
+      addCommonPartOf(Box({m_sw.Lat(), -kMaxLon}, m_ne));
+      addCommonPartOf(Box(m_sw, {m_ne.Lat(), kMaxLon}));
     } else {
-      addOverlapOf(*this);
+      addCommonPartOf(*this);
     }
     return !vParts.empty();
   }
 
- private:
   bool MeetsLongitudes(int nWest, int nEast) const {
     const bool bReachesWestEdge = nEast >= m_sw.Lon();
     const bool bReachesEastEdge = nWest <= m_ne.Lon();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "keylib/geo_box.h"
 #include "keylib/key_geometry.h"
 
@@ -59,6 +63,30 @@ TEST(GeoBox, BoxesThatShareAnEdgeTouchWithoutACommonPart) {
   Box<PointLL> common;
   EXPECT_TRUE(Longitudes(0, 1).IsOverlap(Longitudes(1, 2)));
   EXPECT_FALSE(Longitudes(0, 1).Overlap(Longitudes(1, 2), common));
+}
+
+TEST(GeoBox, MeetsBoxesOnTheBordersItShares) {
+  const struct {
+    Box<PointLL> m_box;
+    Box<PointLL> m_other;
+    std::vector<std::pair<int, int>> m_vLongitudes;  // Of the parts, in degrees.
+  } cases[] = {
+      {Longitudes(0, 1), Longitudes(1, 2), {{1, 1}}},
+      {Longitudes(0, 1), Longitudes(2, 3), {}},
+      {Longitudes(170, -170), Longitudes(-170, -160), {{-170, -170}}},
+      {Longitudes(170, -170), Longitudes(-175, 172), {{-175, -170}, {170, 172}}},
+      {{{kDegree, 0}, {kDegree, 10 * kDegree}}, Longitudes(3, 4), {{3, 4}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Box<PointLL>> vParts;
+    EXPECT_EQ(c.m_box.Meet(c.m_other, vParts), !c.m_vLongitudes.empty());
+    ASSERT_EQ(vParts.size(), c.m_vLongitudes.size()) << c.m_other.Sw().Lon();
+    for (size_t i = 0; i < vParts.size(); ++i) {
+      EXPECT_EQ(vParts[i].Sw().Lon(), c.m_vLongitudes[i].first * kDegree);
+      EXPECT_EQ(vParts[i].Ne().Lon(), c.m_vLongitudes[i].second * kDegree);
+      EXPECT_EQ(vParts[i].Sw().Lat(), std::max(c.m_box.Sw().Lat(), c.m_other.Sw().Lat()));
+    }
+  }
 }
 
 TEST(GeoBox, ExtendsWithinTheGlobeOnlyForClampingPoints) {

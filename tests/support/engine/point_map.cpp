@@ -1,6 +1,7 @@
 #include "support/engine/point_map.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace test {
 
@@ -27,6 +28,7 @@ PointMap::PointMap(const SetSpec& description, const AttributeIndexLayout& layou
       feature.m_point = {neighbour.m_nX,
                          std::max(neighbour.m_nY - nSouthward, m_coverage.m_ptMin.m_nY)};
     }
+    if (i % kEdgeEvery == kEdgeEvery - 1) MoveOntoEdge(set.Keys(), i / kEdgeEvery, feature.m_point);
     for (uint32_t nKey = 1; nKey <= kCodeCount; ++nKey) {
       if (random() % (nKey * nKey + 1) == 0) feature.m_vCodes.push_back(nKey);
     }
@@ -44,17 +46,41 @@ PointMap::PointMap(const SetSpec& description, const AttributeIndexLayout& layou
   m_file = m_writer.Build();
 }
 
+// West, east, south or north by the number. A point that the squaring of the key space leaves
+// without a key stays where it was.
+void PointMap::MoveOntoEdge(const SpatialKeyGenerator& keys, uint32_t nEdge,
+                            BinPoint& point) const {
+  BinPoint moved = point;
+  switch (nEdge % 4) {
+    case 0:
+      moved.m_nX = m_coverage.m_ptMin.m_nX;
+      break;
+    case 1:
+      moved.m_nX = m_coverage.m_ptMax.m_nX;
+      break;
+    case 2:
+      moved.m_nY = m_coverage.m_ptMin.m_nY;
+      break;
+    default:
+      moved.m_nY = m_coverage.m_ptMax.m_nY;
+      break;
+  }
+  if (keys.IndexKey(moved) != kNoSpatialKey) point = moved;
+}
+
 BinPoint PointMap::RandomPoint(std::mt19937& random) const {
   constexpr int32_t kFullCircle = 2 * BinPoint::kMaxX;
   const auto [nWidth, nHeight] = m_coverage.m_ptMax - m_coverage.m_ptMin;
-  const int32_t nX = m_coverage.m_ptMin.m_nX + random() % (nWidth + (nWidth < 0 ? kFullCircle : 0));
-  const int32_t nY = m_coverage.m_ptMin.m_nY + random() % nHeight;
+  const int32_t nX = m_coverage.m_ptMin.m_nX +
+                     random() % std::max<int64_t>(nWidth + (nWidth < 0 ? kFullCircle : 0), 1);
+  const int32_t nY = m_coverage.m_ptMin.m_nY + random() % std::max<int64_t>(nHeight, 1);
   return {nX > BinPoint::kMaxX ? nX - kFullCircle : nX, nY};
 }
 
 BinRectangle PointMap::RandomBox(std::mt19937& random) const {
   const BinPoint center = RandomPoint(random);
-  const int32_t nReach = (m_coverage.m_ptMax.m_nY - m_coverage.m_ptMin.m_nY) >> random() % 7;
+  const auto [nWidth, nHeight] = m_coverage.m_ptMax - m_coverage.m_ptMin;
+  const int32_t nReach = (nHeight > 0 ? nHeight : std::abs(nWidth)) >> random() % 7;
   return {center.m_nX - nReach, center.m_nY - nReach / 2, center.m_nX + nReach,
           center.m_nY + nReach / 2};
 }

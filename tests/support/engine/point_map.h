@@ -1,5 +1,6 @@
 // A map of random, clustered points that are filed under a few codes, with the plain lists from
-// which a test works out what a search must find. The points are the map's second feature set; the
+// which a test works out what a search must find. Every eighth point lies on an edge of the
+// coverage, which may have no width or height. The points are the map's second feature set; the
 // first has the same attributes in the other order, and no features.
 #pragma once
 
@@ -35,6 +36,10 @@ class PointMap {
   BinRectangle RandomBox(std::mt19937& random) const;
 
  private:
+  static constexpr uint32_t kEdgeEvery = 8;
+
+  void MoveOntoEdge(const SpatialKeyGenerator& keys, uint32_t nEdge, BinPoint& point) const;
+
   BinRectangle m_coverage;
   MapWriter m_writer;
   Bytes m_file;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/geometry/bin_rectangle.h"
+#include "engine/key/map_coordinates.h"
 
 namespace {
 
@@ -16,14 +17,9 @@ KeyRanges::const_iterator FirstReaching(const KeyRanges& vRanges, SpatialKey nKe
 }  // namespace
 
 KeyBoxes ClipToKeyBox(const SpatialKeyGenerator& generator, const BinRectangle& box) {
-  // Only what has an area overlaps, but a rectangle that is a mere line or point meets things too.
-  const int64_t nPadX = box.m_ptMin.m_nX == box.m_ptMax.m_nX;
-  const int64_t nPadY = box.m_ptMin.m_nY == box.m_ptMax.m_nY;
-  const KeyBox query(
-      {SaturateToInt32(box.m_ptMin.m_nY - nPadY), SaturateToInt32(box.m_ptMin.m_nX - nPadX)},
-      {SaturateToInt32(box.m_ptMax.m_nY + nPadY), SaturateToInt32(box.m_ptMax.m_nX + nPadX)});
+  // A feature on the edge of the coverage is inside it, so a part may be a line or a point.
   KeyBoxes vParts;
-  generator.GetCoverageBox().Overlap(query, vParts);
+  generator.GetCoverageBox().Meet(BoxOf(box), vParts);
   return vParts;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/search/searcher_generator.h"
 #include "engine/search/spatial_index_searcher.h"
 #include "support/engine/point_map.h"
+#include "support/engine/shape_sets.h"
 
 namespace test {
 namespace {
@@ -29,12 +30,21 @@ const Pattern kPatterns[] = {{"1", {1}},
                              {"0,12,1,12", {0, 12, 1, 12}},
                              {"99", {99}}};
 
+constexpr int32_t kMaxX = BinPoint::kMaxX;
+constexpr int32_t kMaxY = BinPoint::kMaxY;
+const BinRectangle kWorld(-kMaxX, -kMaxY, kMaxX, kMaxY);
 const BinRectangle kCoverage(8000000, 58000000, 11000000, 60000000);
 const BinRectangle kAcrossMeridian(178000000, -19000000, -178500000, -16000000);
 // Key spaces whose two ends lie next to each other on the ground.
 const BinRectangle kAllRound(-180000000, -40000000, 180000000, -10000000);
 const BinRectangle kPolarCap(-180000000, 55000000, 180000000, 89000000);
 const BinRectangle kAllButAGap(179500000, -40000000, 179000000, -10000000);
+const BinRectangle kToThePole(5000000, 80000000, 40000000, 90000000);
+// Coverages without area, as a producer writes them that pads nothing around its features.
+const BinRectangle kParallel(8000000, 59000000, 11000000, 59000000);
+const BinRectangle kParallelAcrossMeridian(179000000, -17000000, -179000000, -17000000);
+const BinRectangle kOneMeridian(9500000, 58000000, 9500000, 60000000);
+const BinRectangle kOnePoint(9500000, 59000000, 9500000, 59000000);
 
 const struct MapCase {
   const char* szName;
@@ -47,11 +57,38 @@ const struct MapCase {
     {"Tiled", {"CC", kGeometryPoint, kAllRound, 2, {24, 256}, 0, 9, -1}, {256, 400}},
     {"AllRound", {"CC", kGeometryPoint, kPolarCap, 2, {27, 21}, 2, 11, 0.25f}, {5, 30}},
     {"AllButAGap", {"CC", kGeometryPoint, kAllButAGap, 1, {}, 0, 10, 0}, {0, 40}},
+    {"ToThePole", {"CC", kGeometryPoint, kToThePole, 2, {27, 21}, 2, 11, 0.25f}, {5, 30}},
+    {"Parallel", {"CC", kGeometryPoint, kParallel, 2, {27, 21}, 0, 10, 0}, {5, 30}},
+    {"ParallelAcrossMeridian",
+     {"CC", kGeometryPoint, kParallelAcrossMeridian, 2, {24, 256}, 0, 9, 0},
+     {256, 400}},
+    {"OneMeridian", {"CC", kGeometryPoint, kOneMeridian, 1, {}, 0, 10, 0.25f}, {0, 40}},
+    {"OnePoint", {"CC", kGeometryPoint, kOnePoint, 1, {}, 0, 4, 0}, {0, 40}},
 };
+const Pattern kOneKeyPatterns[] = {{"1", {1}}, {"2", {2}}, {"7", {7}}};
 const CacheSizes kCaches[] = {kNoCaches, {0, 20, 10, 10}, kTinyCaches, kLargeCaches};
 
 bool Has(const Feature& feature, uint32_t nKey) {
   return std::count(feature.m_vCodes.begin(), feature.m_vCodes.end(), nKey) != 0;
+}
+
+bool IsFiled(const Feature& feature, const Indexes& vKeys) {
+  return vKeys.empty() ||
+         std::any_of(vKeys.begin(), vKeys.end(), [&](uint32_t nKey) { return Has(feature, nKey); });
+}
+
+Ids Sorted(Ids vIds) {
+  std::sort(vIds.begin(), vIds.end());
+  return vIds;
+}
+
+BinPoint OnTheGlobe(int64_t nX, int64_t nY) {
+  return {static_cast<int32_t>(std::clamp<int64_t>(nX, -kMaxX, kMaxX)),
+          static_cast<int32_t>(std::clamp<int64_t>(nY, -kMaxY, kMaxY))};
+}
+
+BinRectangle OnTheGlobe(int64_t nWest, int64_t nSouth, int64_t nEast, int64_t nNorth) {
+  return {OnTheGlobe(nWest, nSouth), OnTheGlobe(nEast, nNorth)};
 }
 
 bool Holds(const KeyRanges& vRanges, SpatialKey nKey) {
@@ -146,6 +183,31 @@ class Searchers : public testing::TestWithParam<std::tuple<int, int>> {
     return vHits;
   }
 
+  template <class Shape, class IsInShape>
+  void ExpectTheFeaturesIn(const Shape& shape, IsInShape isInShape) {
+    for (const Pattern& pattern : {Pattern{nullptr, {}}, kOneKeyPatterns[m_random() % 3]}) {
+      Ids vExpected;
+      for (const Feature& feature : m_map.Features()) {
+        if (isInShape(feature.m_point) && IsFiled(feature, pattern.vKeys)) {
+          vExpected.push_back(feature.m_id);
+        }
+      }
+      ResultSet results;
+      const char* szAttribute = pattern.szText ? "Code" : nullptr;
+      ASSERT_EQ(m_data.Reader().Query(results, "CC", shape, szAttribute, pattern.szText, ""),
+                VESK_OK);
+      const Ids vFound = Sorted(RemainingHits(results));
+      ASSERT_EQ(vFound, vExpected) << vFound.size() << " of " << vExpected.size() << " found, "
+                                   << (pattern.szText ? pattern.szText : "no pattern");
+    }
+  }
+
+  bool IsOnAnEdge(const BinPoint& point) const {
+    const BinRectangle& box = m_case.set.m_coverage;
+    return point.m_nX == box.m_ptMin.m_nX || point.m_nX == box.m_ptMax.m_nX ||
+           point.m_nY == box.m_ptMin.m_nY || point.m_nY == box.m_ptMax.m_nY;
+  }
+
   const MapCase& m_case = kMaps[std::get<0>(GetParam())];
   const PointMap m_map{m_case.set, m_case.layout, 700};
   TestDataset m_data{kCaches[std::get<1>(GetParam())]};
@@ -153,7 +215,8 @@ class Searchers : public testing::TestWithParam<std::tuple<int, int>> {
 };
 
 INSTANTIATE_TEST_SUITE_P(MapsAndCaches, Searchers,
-                         testing::Combine(testing::Range(0, 6), testing::Range(0, 4)),
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kMaps))),
+                                          testing::Range(0, 4)),
                          [](const auto& info) {
                            return kMaps[std::get<0>(info.param)].szName +
                                   std::to_string(std::get<1>(info.param));
@@ -183,6 +246,51 @@ TEST_P(Searchers, FindAFeatureFromAShapeWithoutArea) {
       const std::vector<Hit> vHits = Drain(query);
       EXPECT_EQ(std::count(vHits.begin(), vHits.end(), Hit(0, feature.m_id.Index())), 1);
     }
+  }
+}
+
+// A feature on an edge of the coverage is inside it, also when the coverage wraps round the earth
+// or has no area, and also for a query that only touches the coverage.
+TEST_P(Searchers, FindTheFeaturesOfRectanglesUpToTheEdgesOfTheCoverage) {
+  const BinRectangle& coverage = m_case.set.m_coverage;
+  constexpr int64_t kReach = 300000;
+  const struct {
+    int64_t nBelow;
+    int64_t nAbove;
+  } aAboutEdge[] = {{kReach, 0}, {0, 0}, {0, kReach}, {kReach, kReach}};
+  std::vector<BinRectangle> vBoxes = {kWorld,
+                                      {178500000, -kMaxY, 179500000, kMaxY},
+                                      {-179500000, -kMaxY, -178100000, kMaxY},
+                                      {179000000, -kMaxY, kMaxX, kMaxY},
+                                      {-kMaxX, -kMaxY, -179000000, kMaxY}};
+  for (const bool bWholeSpan : {false, true}) {
+    for (const int nAxis : {0, 1}) {
+      const int32_t anEdges[] = {nAxis == 0 ? coverage.m_ptMin.m_nX : coverage.m_ptMin.m_nY,
+                                 nAxis == 0 ? coverage.m_ptMax.m_nX : coverage.m_ptMax.m_nY};
+      for (const int32_t nEdge : anEdges) {
+        for (const auto& about : aAboutEdge) {
+          const BinRectangle random = m_map.RandomBox(m_random);
+          const BinRectangle span = bWholeSpan ? kWorld : random;
+          vBoxes.push_back(nAxis == 0 ? OnTheGlobe(nEdge - about.nBelow, span.m_ptMin.m_nY,
+                                                   nEdge + about.nAbove, span.m_ptMax.m_nY)
+                                      : OnTheGlobe(span.m_ptMin.m_nX, nEdge - about.nBelow,
+                                                   span.m_ptMax.m_nX, nEdge + about.nAbove));
+        }
+      }
+    }
+  }
+  for (int nCorner = 0; nCorner < BinRectangle::kCornerCount; ++nCorner) {
+    const BinPoint corner = coverage.CornerPoint(nCorner);
+    vBoxes.emplace_back(corner, corner);
+  }
+  for (size_t i = 0; i < m_map.Features().size(); i += 3) {
+    const BinPoint& point = m_map.Features()[i].m_point;
+    if (IsOnAnEdge(point)) vBoxes.emplace_back(point, point);
+  }
+
+  for (const BinRectangle& box : vBoxes) {
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectTheFeaturesIn(box, [&](const BinPoint& point) { return box.Contains(point); }));
   }
 }
 
@@ -285,6 +393,28 @@ TEST_P(Searchers, FindTheNearestFeaturesAcrossThe180thMeridian) {
         EXPECT_EQ(Nearest(center, dRadius, 1 + m_random() % 12, pattern.szText),
                   NearestByBruteForce(center, dRadius, pattern.vKeys))
             << center.m_nX << ' ' << center.m_nY << ' ' << dRadius << ' ' << pattern.szText;
+      }
+    }
+  }
+}
+
+// Few results a step leave much of the search to the sweep of what is left in reach.
+TEST_P(Searchers, FindTheNearestFeaturesWithFewResultsAStep) {
+  std::vector<BinPoint> vCenters = {m_map.RandomPoint(m_random), m_map.RandomPoint(m_random)};
+  for (size_t i = 0; i < m_map.Features().size() && vCenters.size() < 6; i += 5) {
+    if (IsOnAnEdge(m_map.Features()[i].m_point)) vCenters.push_back(m_map.Features()[i].m_point);
+  }
+  for (const BinPoint& center : vCenters) {
+    for (const uint32_t nMaxHits : {1u, 3u}) {
+      for (const double dRadius : {30000.0, 1000000.0}) {
+        for (const Pattern& pattern : {kPatterns[0], kPatterns[2]}) {
+          const std::vector<Hit> vHits = Nearest(center, dRadius, nMaxHits, pattern.szText);
+          const std::vector<Hit> vExpected = NearestByBruteForce(center, dRadius, pattern.vKeys);
+          ASSERT_EQ(vHits, vExpected)
+              << vHits.size() << " of " << vExpected.size() << " found from " << center.m_nX << ' '
+              << center.m_nY << ", " << dRadius << " m, " << nMaxHits << " a step, "
+              << pattern.szText;
+        }
       }
     }
   }
