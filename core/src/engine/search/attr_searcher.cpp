@@ -46,8 +46,7 @@ void AttrSearcher::SetPoint(const BinPoint& point) {
 }
 
 void AttrSearcher::SetBandHull(const BinBandHull& hull) {
-  m_vRanges.clear();
-  Generator().QueryKeys(hull, m_vRanges);
+  m_vRanges = KeysOfCorridor(Generator(), hull);
 }
 
 void AttrSearcher::SetTwinBox(const BinRectangle& first, const BinRectangle& second) {

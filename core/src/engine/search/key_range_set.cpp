@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/geometry/bin_band_hull.h"
 #include "common/geometry/bin_rectangle.h"
 #include "engine/key/map_coordinates.h"
 
@@ -27,6 +28,30 @@ KeyBoxes ClipToKeyBox(const SpatialKeyGenerator& generator, const BinPoint& poin
   const KeyBox query({point.m_nY, point.m_nX}, {point.m_nY, point.m_nX});
   if (!generator.GetCoverageBox().IsOverlap(query)) return {};
   return {query};
+}
+
+KeyRanges KeysOfCorridor(const SpatialKeyGenerator& generator, const BinBandHull& hull) {
+  KeyRanges vRanges;
+  generator.QueryKeys(hull, vRanges);
+  // Beside the 180th meridian, or beside a key space that wraps round it, the far end of the key
+  // space may lie next to the corridor on the ground. So the corridor is also asked a full circle
+  // to the west and to the east: of these copies, one lies right about the west edge of the key
+  // space and one about its east edge, whichever way its longitudes are counted.
+  const KeyBox& coverage = generator.GetCoverageBox();
+  BinRectangle reach;
+  hull.GetBoundingBox(reach);
+  const bool bReachesTheMeridian =
+      reach.m_ptMin.m_nX <= -KeyLib::kMaxLon || reach.m_ptMax.m_nX >= KeyLib::kMaxLon;
+  if (coverage.Sw().Lon() <= coverage.Ne().Lon() && !bReachesTheMeridian) return vRanges;
+
+  for (const int64_t nTurn : {-int64_t{KeyLib::kFullCircle}, int64_t{KeyLib::kFullCircle}}) {
+    BinBandHull turned = hull;
+    for (BinPoint& point : turned.m_vPoints) point.m_nX = SaturateToInt32(point.m_nX + nTurn);
+    KeyRanges vTurned;
+    generator.QueryKeys(turned, vTurned);
+    for (const SpatialKeyRange& range : vTurned) AddRange(vRanges, range);
+  }
+  return vRanges;
 }
 
 KeyRanges KeysOfBoxes(const SpatialKeyGenerator& generator, const KeyBoxes& vBoxes,

@@ -14,6 +14,9 @@ using KeyBoxes = std::vector<KeyLib::Box<KeyLib::PointLL>>;
 KeyBoxes ClipToKeyBox(const SpatialKeyGenerator& generator, const BinRectangle& box);
 KeyBoxes ClipToKeyBox(const SpatialKeyGenerator& generator, const BinPoint& point);
 
+// The keys of everything within the corridor, also across the 180th meridian.
+KeyRanges KeysOfCorridor(const SpatialKeyGenerator& generator, const BinBandHull& hull);
+
 // The keys of everything that meets one of the boxes. Those outside `wanted` may be left out.
 KeyRanges KeysOfBoxes(const SpatialKeyGenerator& generator, const KeyBoxes& vBoxes,
                       SpatialKeyRange wanted = KeyLib::kAllKeys);

@@ -27,7 +27,7 @@ void SpatialIndexSearcher::SetPoint(const BinPoint& point) {
 
 void SpatialIndexSearcher::SetBandHull(const BinBandHull& hull) {
   Reset();
-  GetSpatialIndex()->GetKeyGenerator().QueryKeys(hull, m_vRanges);
+  m_vRanges = KeysOfCorridor(GetSpatialIndex()->GetKeyGenerator(), hull);
 }
 
 bool SpatialIndexSearcher::NextBox() {

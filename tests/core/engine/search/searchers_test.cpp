@@ -91,6 +91,16 @@ BinRectangle OnTheGlobe(int64_t nWest, int64_t nSouth, int64_t nEast, int64_t nN
   return {OnTheGlobe(nWest, nSouth), OnTheGlobe(nEast, nNorth)};
 }
 
+// The plain distance test of the point iterator: the spatial index reaches half the hull's width.
+bool IsInCorridor(const BinBandHull& hull, const BinPoint& point) {
+  BinPoint ptNearest;
+  for (size_t i = 1; i < hull.m_vPoints.size(); ++i) {
+    const BinSegment segment(hull.m_vPoints[i - 1], hull.m_vPoints[i]);
+    if (segment.DistToSegment(point, ptNearest) <= hull.m_dHalfWidth / 2) return true;
+  }
+  return false;
+}
+
 bool Holds(const KeyRanges& vRanges, SpatialKey nKey) {
   return std::any_of(vRanges.begin(), vRanges.end(), [nKey](const SpatialKeyRange& range) {
     return range.first <= nKey && nKey <= range.last;
@@ -294,6 +304,27 @@ TEST_P(Searchers, FindTheFeaturesOfRectanglesUpToTheEdgesOfTheCoverage) {
   }
 }
 
+TEST_P(Searchers, FindTheFeaturesOfCorridorsAlongAndAcrossTheEdgesOfTheCoverage) {
+  const BinRectangle& coverage = m_case.set.m_coverage;
+  for (int i = 0; i < 24; ++i) {
+    // Along the south, north, west or east edge in the first half, across it in the second; on the
+    // edge or a little to either side of it.
+    const bool bOnParallel = i % 4 < 2;
+    const BinPoint& corner = i % 2 ? coverage.m_ptMax : coverage.m_ptMin;
+    const int64_t nAside = static_cast<int64_t>(m_random() % 3) * 3000 - 3000;
+    const int64_t nLength = static_cast<int64_t>(m_random() % 400000) - 200000;
+    const BinPoint start = m_map.RandomPoint(m_random);
+    const BinPoint from = bOnParallel ? OnTheGlobe(start.m_nX, corner.m_nY + nAside)
+                                      : OnTheGlobe(corner.m_nX + nAside, start.m_nY);
+    const bool bAlongX = bOnParallel == (i < 12);
+    const BinPoint to = bAlongX ? OnTheGlobe(from.m_nX + nLength, from.m_nY)
+                                : OnTheGlobe(from.m_nX, from.m_nY + nLength);
+    const BinBandHull hull{1000.0 + m_random() % 20000, {from, to}};
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFeaturesIn(
+        hull, [&](const BinPoint& point) { return IsInCorridor(hull, point); }));
+  }
+}
+
 TEST_P(Searchers, TellTheKeysAndAddressesOfFeatures) {
   const auto pSearcher = Create(MakeQuery(QueryKind::kAll));
   const auto& searcher = static_cast<const SpatialIndexSearcher&>(*pSearcher);
@@ -320,8 +351,7 @@ TEST_P(Searchers, YieldThePostingsOfEachPatternKeyInTheShape) {
     query.m_thirdBox = m_map.RandomBox(m_random);
     query.m_bandHull = {5000, {m_map.RandomPoint(m_random), m_map.RandomPoint(m_random)}};
     const KeyRanges vBox = RangesOf(query.m_box), vThird = RangesOf(query.m_thirdBox);
-    KeyRanges vHull;
-    m_map.Keys().QueryKeys(query.m_bandHull, vHull);
+    const KeyRanges vHull = KeysOfCorridor(m_map.Keys(), query.m_bandHull);
 
     expectHits(query, QueryKind::kAll, [](SpatialKey) { return true; });
     expectHits(query, QueryKind::kRectangle, [&](SpatialKey n) { return Holds(vBox, n); });
