@@ -30,12 +30,14 @@ StoredPoints FindStoredPoints(const RdSearcher& searcher, const std::set<Feature
     points.m_vOther.insert(points.m_vOther.end(), vOther.begin(), vOther.end());
   }
 
-  // One who types "12A" and hits it does not want 12B. One who types "12" may.
+  // One who types "12A" and hits it does not want 12B. One who types "12" may. The map may store
+  // the number as "12a".
   if (GeocodeStringUtils::IsStringAllNumber(strNumber)) return points;
   StoredPoints exact;
   std::copy_if(points.m_vMatching.begin(), points.m_vMatching.end(),
-               std::back_inserter(exact.m_vMatching),
-               [&](const PointAddress& point) { return point.m_strHouseNumber == strNumber; });
+               std::back_inserter(exact.m_vMatching), [&](const PointAddress& point) {
+                 return EqualInUpperCase(point.m_strHouseNumber, strNumber);
+               });
   return exact.m_vMatching.empty() ? points : exact;
 }
 

@@ -44,7 +44,9 @@ constexpr const char* kNames[] = {"HIGH ST", "MILL LN",  "BRIDGE RD", "GHOST RD"
 
 class OddTown {
  public:
-  OddTown() {
+  // The map may store the letter of a house number in either case.
+  explicit OddTown(std::string strLetteredNumber = "14A")
+      : m_strLetteredNumber(std::move(strLetteredNumber)) {
     m_areas.AddFeature(m_box);
     for (uint32_t i = 0; i < kStreetCount; ++i) {
       m_streets.AddFeature(m_box);
@@ -97,7 +99,7 @@ class OddTown {
     points.Align().U16(3);
     for (const int nRow : {1, 2, 3}) points.I32(Grid(nRow, 9).m_nX).I32(Grid(nRow, 9).m_nY);
     points.U8(1).U16(14).U8(2).U8(1).U16(14).U8(2).U8(2).U16(12).U8(2).U16(14).U8(5);
-    points.U8(2).Text("14").U8(3).Text("14A").U8(5).Text("12-14");
+    points.U8(2).Text("14").U8(3).Text(m_strLetteredNumber).U8(5).Text("12-14");
     m_streets.Put(kZhongshan, nPoints, points);
   }
 
@@ -135,12 +137,25 @@ class OddTown {
     }
   }
 
+  const std::string m_strLetteredNumber;
   const BinRectangle m_box{Grid(-1, -1), Grid(5, 15)};
   MapWriter m_map;
   SetWriter& m_areas = AddSet("AD", kGeometryBoundingBox);
   SetWriter& m_streets = AddSet("ST", kGeometryBoundingBox);
   SetWriter& m_roads = AddSet("RF", kGeometryPolyline);
 };
+
+// Each as its match type, number, street and position.
+Texts OffersOf(const RunningServices& services, const char* szText) {
+  std::vector<StreetAddress> vFound;
+  services.Geocoding().GetDoorNumberCandidates("CHE", "GE", "GENF", szText, vFound);
+  Texts texts;
+  for (const StreetAddress& a : vFound) {
+    texts.push_back(std::to_string(a.m_nMatchType) + ' ' + a.m_strHouseNumber + a.m_strStreet +
+                    GridText(a));
+  }
+  return texts;
+}
 
 class OddTownSearch : public testing::Test {
  protected:
@@ -156,17 +171,7 @@ class OddTownSearch : public testing::Test {
     return texts;
   }
 
-  // Each as its match type, number, street and position.
-  Texts Offers(const char* szText) const {
-    std::vector<StreetAddress> vFound;
-    m_services.Geocoding().GetDoorNumberCandidates("CHE", "GE", "GENF", szText, vFound);
-    Texts texts;
-    for (const StreetAddress& a : vFound) {
-      texts.push_back(std::to_string(a.m_nMatchType) + ' ' + a.m_strHouseNumber + a.m_strStreet +
-                      GridText(a));
-    }
-    return texts;
-  }
+  Texts Offers(const char* szText) const { return OffersOf(m_services, szText); }
 
   const RunningServices m_services{[](const TempDir& folder) { OddTown().Write(folder); }};
   const Admin m_genf{"CHE", "GE", "GENF", ""};
@@ -207,6 +212,13 @@ TEST_F(OddTownSearch, OffersStoredPointsBeforePlacesOnTheRoad) {
   EXPECT_THAT(Offers("中山路14a"), ElementsAre("0 14A中山路(2 9)"));
   EXPECT_THAT(Offers("中山路10"), ElementsAre("1 10号中山路(0.1 0.4)"));
   EXPECT_THAT(Offers("中山北路20号"), ElementsAre("1 20号中山北路(1.9 9.5)"));
+}
+
+TEST(OddTownNumbers, PreferTheWholeNumberWhateverCaseTheMapStoresItsLetterIn) {
+  const RunningServices services([](const TempDir& folder) { OddTown("14a").Write(folder); });
+  EXPECT_THAT(OffersOf(services, "中山路14a"), ElementsAre("0 14a中山路(2 9)"));
+  EXPECT_THAT(OffersOf(services, "中山路14"),
+              ElementsAre("0 14中山路(1 9)", "0 14a中山路(2 9)", "2 12-14中山路(3 9)"));
 }
 
 TEST_F(OddTownSearch, GathersTheRoadsOfAStreetAndReadsTheirAddresses) {
