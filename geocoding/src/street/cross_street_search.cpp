@@ -1,5 +1,6 @@
 // The road searcher's search for the junctions of a street.
 #include <unordered_map>
+#include <utility>
 
 #include "quilo/geocoding/rd_searcher.h"
 #include "quilo/geocoding/result_limit.h"
@@ -9,12 +10,15 @@
 
 namespace {
 
+// Gathers the junctions of one street. Its roads are known by the name that the map gives the
+// street, since what was asked for may be the start of it.
 class JunctionCollector {
  public:
   JunctionCollector(const StreetData& data, const CrossStreetQuery& query,
-                    std::set<CrossStreet>& junctions)
+                    std::string strStreetName, std::set<CrossStreet>& junctions)
       : m_data(data),
         m_query(query),
+        m_strStreetName(std::move(strStreetName)),
         m_junctions(junctions),
         m_walk(
             data.Reader(),
@@ -31,8 +35,7 @@ class JunctionCollector {
 
  private:
   RoadRole Judge(FeatureId roadId, const RoadSummary& road) {
-    // The service asks in upper case for a street that the map may spell otherwise.
-    if (road.HasNameInAnyCase(m_query.m_strStreet)) return RoadRole::kOfStreet;
+    if (road.HasNameInAnyCase(m_strStreetName)) return RoadRole::kOfStreet;
 
     // The name is tested first, because most roads fail there and their areas cost more to read.
     const std::string_view strWanted =
@@ -75,6 +78,7 @@ class JunctionCollector {
 
   const StreetData& m_data;
   const CrossStreetQuery& m_query;
+  const std::string m_strStreetName;
   std::set<CrossStreet>& m_junctions;
   std::string m_strNormalCrossStreet;
   std::unordered_map<FeatureId, CrossStreet> m_crossings;  // the roads that were judged to cross
@@ -87,10 +91,11 @@ bool CollectByPlace(const StreetData& data, const CrossStreetQuery& query,
                     MakeStreetQuery(query.m_eType, query.m_strStreet));
   if (!hits.Open()) return false;
 
-  JunctionCollector collector(data, query, junctions);
   for (KeyGroups keys(0); hits.Next();) {
     if (keys.StartsGroup(hits.Hits()) && quilo::IsFull(junctions, query.m_nLimit)) break;
-    if (hits.NameIfInArea()) collector.AddStreet(hits.Id());
+    if (const char* szName = hits.NameIfInArea()) {
+      JunctionCollector(data, query, szName, junctions).AddStreet(hits.Id());
+    }
   }
   return !hits.HasFailed();
 }
@@ -100,7 +105,9 @@ bool CollectByPlace(const StreetData& data, const CrossStreetQuery& query,
 void RdSearcher::GetCrossStreetByStId(const FeatureId& streetId, const CrossStreetQuery& query,
                                       std::set<CrossStreet>& junctions) const {
   const StreetData data(*m_pReader);
-  JunctionCollector(data, query, junctions).AddStreet(streetId);
+  const char* szName = data.StreetName(streetId);
+  JunctionCollector(data, query, szName ? szName : query.m_strStreet, junctions)
+      .AddStreet(streetId);
 }
 
 bool RdSearcher::GetCrossStreet(const CrossStreetQuery& query, const FeatureId& streetId,

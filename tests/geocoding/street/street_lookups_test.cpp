@@ -275,6 +275,12 @@ TEST_F(SampleTownLookups, ListTheCrossStreetsOfAStreetButNotTheStreetItself) {
                 {"Alder St (45.90200 -119.50000)", "Birch St (45.90200 -119.49700)",
                  "Cedar St (45.90200 -119.49400)", "Dogwood St (45.90200 -119.49100)",
                  "Mill Bend Rd (45.90200 -119.48800)", "Orchard Way (45.90200 -119.50000)"}},
+               // The start of a name finds the street, whose own roads are no junctions.
+               {"main",
+                "",
+                {"Alder St (45.90200 -119.50000)", "Birch St (45.90200 -119.49700)",
+                 "Cedar St (45.90200 -119.49400)", "Dogwood St (45.90200 -119.49100)",
+                 "Mill Bend Rd (45.90200 -119.48800)", "Orchard Way (45.90200 -119.50000)"}},
                {"MAIN ST", "dogwood", {"Dogwood St (45.90200 -119.49100)"}},
                {"Dogwood St",
                 "",
