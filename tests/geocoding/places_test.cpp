@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <random>
 
@@ -170,33 +171,48 @@ TEST(PostalCenters, AreAtMostAHundred) {
   EXPECT_EQ(Resolve(RunningServices(source), "98").size(), 100u);
 }
 
-TEST(PostalCenters, UnderANumericIndexPassOverOddDataAndUnknownNames) {
-  MapWriter map;
-  AddAreasAndCenters(map, {{{{"USA", "OR", "Elmford", "", "eng"}}, At(0.5, 0.5)}});
-  const struct {
-    Texts vCodes;
-    std::vector<Admin> vPlaces;
-  } centers[] = {{{"10001"}, {{"USA", "OR", "ELMFORD", ""}}},
-                 {{"10002"}, {{"USA", "OR", "POST BOXES", ""}}},
-                 {{"10003"}, {}},
-                 {{"10004", "10005"}, {{"USA", "OR", "ELMFORD", ""}}},
-                 {{"20001"}, {{"USA", "OR", "BASE", ""}}},
-                 {{"20002"}, {{"USA", "OR", "CAMP", ""}}}};
+struct HandmadeCenter {
+  Texts vCodes;
+  std::vector<Admin> vPlaces;
+};
+
+// All at one point, under a numeric index.
+void AddPostalCenters(MapWriter& map, const std::vector<HandmadeCenter>& vCenters) {
   SetWriter& set = map.AddSet({"ZipCenter"});
   const int nPoint = set.AddAttribute(AttributeOf<PointStdImpl>("ShapePoint"));
   const int nCode = set.AddAttribute(AttributeOf<ZipCodeImpl>("Zip Code"));
   const int nInfo = set.AddAttribute(AttributeOf<AdminAreaInfoStdImpl>("Admin Info"));
-  for (const auto& center : centers) {
+  for (const HandmadeCenter& center : vCenters) {
     const uint32_t nFeature = set.AddFeature(At(0.5, 0.5));
     set.Put(nFeature, nPoint, EncodePointStd(At(0.5, 0.5)));
     set.Put(nFeature, nCode, ZipCodeRecord(center.vCodes), NumericZipCodeKeys(center.vCodes));
     if (!center.vPlaces.empty()) set.Put(nFeature, nInfo, AdminInfoRecord(center.vPlaces));
   }
+}
+
+TEST(PostalCenters, UnderANumericIndexPassOverOddDataAndUnknownNames) {
+  MapWriter map;
+  AddAreasAndCenters(map, {{{{"USA", "OR", "Elmford", "", "eng"}}, At(0.5, 0.5)}});
+  AddPostalCenters(map, {{{"10001"}, {{"USA", "OR", "ELMFORD", ""}}},
+                         {{"10002"}, {{"USA", "OR", "POST BOXES", ""}}},
+                         {{"10003"}, {}},
+                         {{"10004", "10005"}, {{"USA", "OR", "ELMFORD", ""}}},
+                         {{"20001"}, {{"USA", "OR", "BASE", ""}}},
+                         {{"20002"}, {{"USA", "OR", "CAMP", ""}}}});
 
   const RunningServices services = ServicesOn(map);
   EXPECT_THAT(Resolve(services, "100"), ElementsAre("ELMFORD/OR/10001"));
   EXPECT_THAT(Resolve(services, "Elmford 100"), ElementsAre("Elmford/OR/10001"));
   EXPECT_THAT(Resolve(services, "200"), ElementsAre("BASE/OR/20001", "CAMP/OR/20002"));
+}
+
+// A centre's own names are read in upper case, while the map may spell the state otherwise.
+TEST(PostalCenters, KeepThoseNamedAfterAPlaceWhateverCaseItsStateIsStoredIn) {
+  MapWriter map;
+  AddAreasAndCenters(map, {{{{"USA", "Oregon", "Elmford", "", "eng"}}, At(0.5, 0.5)}});
+  AddPostalCenters(map, {{{"30001"}, {{"USA", "Oregon", "Elmford", ""}}},
+                         {{"30002"}, {{"USA", "Oregon", "Camp", ""}}}});
+  EXPECT_THAT(Resolve(ServicesOn(map), "300"), ElementsAre("Elmford/OREGON/30001"));
 }
 
 TEST(NearestCities, AreFilteredByNameStateAndRadius) {
@@ -310,8 +326,10 @@ TEST(PlaceLookups, ListStatesAndCities) {
   EXPECT_EQ(service.GetStateCandidates("usa", "", vStates, nullptr), kSearchFailed);
   EXPECT_EQ(service.GetStateCandidates("usa", "new", vStates, nullptr), kSuccess);
   EXPECT_THAT(vStates, ElementsAre("New Mexico", "New York"));
+  // The engine is given upper case, whatever the map stores.
   EXPECT_TRUE(GeoCodingImpl().IsStateInCurRegion("BC"));
-  EXPECT_FALSE(GeoCodingImpl().IsStateInCurRegion("NEW YORK"));
+  EXPECT_TRUE(GeoCodingImpl().IsStateInCurRegion("NEW YORK"));
+  EXPECT_FALSE(GeoCodingImpl().IsStateInCurRegion("NEW"));
 
   int nCount = 0;
   std::vector<CityCenterAddress> vCities;
@@ -328,6 +346,10 @@ TEST(PlaceLookups, ListStatesAndCities) {
   EXPECT_EQ(nCount, 1);
 
   CityCenterAddress city = vCities[0];
+  SetPosition(city, kAtSea);
+  EXPECT_EQ(service.ValidCityCenterAddress(&city), kSuccess);
+  EXPECT_EQ(PositionOf(city), (BaseIntLatLon{4250000, -7600000}));
+  city.m_strCity = "ELMFORD";
   SetPosition(city, kAtSea);
   EXPECT_EQ(service.ValidCityCenterAddress(&city), kSuccess);
   EXPECT_EQ(PositionOf(city), (BaseIntLatLon{4250000, -7600000}));
@@ -359,20 +381,23 @@ TEST(PlaceLookups, ListAirportsByTheStartOfTheirCodes) {
   const int nCode = set.AddAttribute(AttributeOf<AirportCodeImpl>("Airport Code"));
   const int nName = set.AddAttribute(AttributeOf<SingleNameV3Impl>("Name"));
   const int nInfo = set.AddAttribute(AttributeOf<AdminAreaInfoStdImpl>("Admin Info"));
-  for (const std::string strCode : {"ELM", "EXX", "OAK", "ELZ"}) {
+  // The index files a code under its first letter in upper case, which the map may not use.
+  for (const std::string strCode : {"ELM", "EXX", "OAK", "ELZ", "elq"}) {
     const uint32_t nFeature = set.AddFeature(At(0.25, 0.5));
     set.Put(nFeature, nPoint, EncodePointStd(At(0.25, 0.5)));
-    set.Put(nFeature, nCode, BitWriter().TerminatedText(strCode), {uint32_t(strCode[0])});
+    set.Put(nFeature, nCode, BitWriter().TerminatedText(strCode),
+            {uint32_t(std::toupper(strCode[0]))});
     if (strCode == "ELZ") continue;
     set.Put(nFeature, nName, BitWriter().TerminatedText(strCode + " Field").TerminatedText(""));
     set.Put(nFeature, nInfo, AdminInfoRecord({{"USA", "OR", "ELMFORD", ""}}));
   }
   const RunningServices services = ServicesOn(map);
   EXPECT_EQ(services.Geocoding().GetAirportList("", vAirports), kSuccess);
-  EXPECT_EQ(vAirports.size(), 3u);
+  EXPECT_EQ(vAirports.size(), 4u);
   EXPECT_EQ(services.Geocoding().GetAirportList("el", vAirports), kSuccess);
-  ASSERT_EQ(vAirports.size(), 1u);
+  ASSERT_EQ(vAirports.size(), 2u);
   EXPECT_THAT(vAirports[0], testing::FieldsAre(25000, 50000, "ELM", "ELM Field", "ELMFORD", "OR"));
+  EXPECT_EQ(vAirports[1].m_strCode, "elq");
 }
 
 TEST(AdSearcher, MatchesAnyLanguageButNamesAreasInTheirCountrys) {

@@ -23,11 +23,11 @@ class AirportReader {
            m_nNameKey != kNoAttribute && m_nAdminKey != kNoAttribute;
   }
 
-  // Nothing for an airport of another code, and for one that lacks a value.
+  // Nothing for an airport of another code, and for one that lacks a value. The prefix is in upper
+  // case, the stored code in either.
   std::optional<tagAirportInfo> Read(FeatureId id, std::string_view codePrefix) const {
     const auto* pCode = m_reader.GetAttribute<AttrAirport>(id, m_nCodeKey);
-    if (!pCode || !pCode->GetName() ||
-        !GeocodeStringUtils::StartsWith(pCode->GetName(), codePrefix)) {
+    if (!pCode || !pCode->GetName() || !UpperStartsWith(pCode->GetName(), codePrefix)) {
       return std::nullopt;
     }
     const auto* pPoint = m_reader.GetAttribute<AttrPoint>(id, m_nPointKey);

@@ -52,15 +52,16 @@ int GeoCodingImpl::GetCityCandidates(const std::string& strCountry, const std::s
 
 int GeoCodingImpl::ValidCityCenterAddress(CityCenterAddress* pCity) const {
   if (!pCity || pCity->m_strCity.empty()) return kSearchFailed;
-  // The record may spell its state as the map does.
-  Admin place(pCity->m_strCountry, GeocodeStringUtils::StringToUpper(pCity->m_strState),
-              pCity->m_strCity, "");
+  // The record may spell its state and city as the map does, or in upper case.
+  const std::string strCity = GeocodeStringUtils::StringToUpper(pCity->m_strCity);
+  Admin place(pCity->m_strCountry, GeocodeStringUtils::StringToUpper(pCity->m_strState), strCity,
+              "");
   std::vector<CityCenterAddress> vFound;
   const int nResult = FindCitiesByPrefix(std::move(place), kLookupLimit, vFound);
   if (nResult != kSuccess) return nResult;
 
   for (const CityCenterAddress& found : vFound) {
-    if (found.m_strCity != pCity->m_strCity) continue;
+    if (!UpperEquals(found.m_strCity, strCity)) continue;
     SetPosition(*pCity, PositionOf(found));
     return kSuccess;
   }

@@ -69,9 +69,13 @@ bool GeoCodingImpl::IsValidCountry(const std::string& strCountry) const {
   return strCountry.size() == kCountryCodeLength && s_countryStateMap.count(strCountry) != 0;
 }
 
+// The map may spell its states otherwise than the text.
 bool GeoCodingImpl::IsStateInCurRegion(const std::string& strState) const {
+  const std::string strUpper = GeocodeStringUtils::StringToUpper(strState);
   for (const auto& [strCountry, states] : s_countryStateMap) {
-    if (states.count(strState) != 0) return true;
+    for (const std::string& strOwn : states) {
+      if (UpperEquals(strOwn, strUpper)) return true;
+    }
   }
   return false;
 }

@@ -78,9 +78,11 @@ std::string Joined(const std::vector<std::string>& vCodes) {
   return strCodes;
 }
 
+// The centre's state is parsed, so it is in upper case.
 bool IsNamedAfter(const AdminCenter& center, const AdminArea& area) {
   const char* szName = center.m_strCity.c_str();
-  return center.m_strCountry == area.GetCountry() && center.m_strState == area.GetState() &&
+  return center.m_strCountry == area.GetCountry() &&
+         UpperEquals(area.GetState(), center.m_strState) &&
          (strcasecmp(area.GetCity(), szName) == 0 || strcasecmp(area.GetSubCity(), szName) == 0);
 }
 
