@@ -2,6 +2,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "quilo/geocoding/name_case.h"
 #include "quilo/geocoding/rd_searcher.h"
 #include "quilo/geocoding/result_limit.h"
 #include "street_lookup.h"
@@ -55,7 +56,7 @@ class JunctionCollector {
 
   std::string_view MatchingName(const RoadSummary& road) const {
     for (const RoadName& name : road.m_names) {
-      if (GeocodeStringUtils::StartsWith(name.m_strText, m_query.m_strCrossStreet) ||
+      if (BeginsInUpperCase(name.m_strText, m_query.m_strCrossStreet) ||
           GeocodeStringUtils::StartsWith(name.m_strNormal, m_strNormalCrossStreet)) {
         return name.m_strText;
       }

@@ -7,6 +7,7 @@
 #include "common/attr/shape/attr_bounding_box.h"
 #include "common/kiv/kiv_symbol.h"
 #include "quilo/geocoding/ad_searcher.h"
+#include "quilo/geocoding/name_case.h"
 #include "quilo/geocoding/rd_searcher.h"
 #include "quilo/geocoding/st_searcher.h"
 #include "quilo/geocoding/street_match.h"
@@ -63,7 +64,7 @@ bool RdSearcher::Search(const RoadQuery& query) {
 }
 
 bool RdSearcher::IsAccepted(const std::string& strName) const {
-  return GeocodeStringUtils::StartsWith(strName, m_strSearchName);
+  return BeginsInUpperCase(strName, m_strSearchName);
 }
 
 bool RdSearcher::GetRoads(std::vector<Road>& vRoads) const {
@@ -87,7 +88,11 @@ bool RdSearcher::GetHighway(const std::string& strText, const Admin& admin, Quer
 
 int RdSearcher::GetHighway(const std::string& strText, const Admin&, const StreetMatch* pMatch,
                            const FeatureId& roadId, std::vector<Highway>& vHighways) const {
-  const auto accepts = [&](const std::string& strName) { return pMatch->Match(strText, strName); };
+  // The matchers compare bytes, and the map may spell its names in any case.
+  const std::string strUpperText = GeocodeStringUtils::StringToUpper(strText);
+  const auto accepts = [&](const std::string& strName) {
+    return pMatch->Match(strUpperText, GeocodeStringUtils::StringToUpper(strName));
+  };
   if (pMatch) AddNamesByAreas(*this, roadId, accepts, vHighways);
   return 0;
 }

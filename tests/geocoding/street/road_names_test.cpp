@@ -51,7 +51,8 @@ TEST(RoadNames, AreListedInOrderWithEachAreaOfTheirRoad) {
   const uint32_t nNamed = roads.AddFeature(BinPoint(1, 1)),
                  nBare = roads.AddFeature(BinPoint(2, 2));
   BitWriter names;
-  for (const char* szName : {"MILL LN", "OLD MILL RD", "A 1", "MILL EXIT"}) {
+  // The texts that the searcher is given are in upper case, the map's names need not be.
+  for (const char* szName : {"Mill Ln", "OLD MILL RD", "A 1", "MILL EXIT"}) {
     names.TerminatedText(szName);
   }
   roads.Put(nNamed, roads.AddAttribute(AttributeOf<FourNamesImpl>("Street Name")), names);
@@ -72,13 +73,13 @@ TEST(RoadNames, AreListedInOrderWithEachAreaOfTheirRoad) {
   vRoads.clear();
   searcher.m_strSearchName = "MILL";
   searcher.GetRoads(vRoads);
-  EXPECT_THAT(vRoads, testing::Each(testing::Field(&Road::m_strName, "MILL LN")));
+  EXPECT_THAT(vRoads, testing::Each(testing::Field(&Road::m_strName, "Mill Ln")));
   EXPECT_EQ(vRoads.size(), 2u);
 
   std::vector<Highway> vHighways;
   EXPECT_FALSE(searcher.GetHighway("MILL", Admin(), QueryType{4}, vHighways));
   EXPECT_TRUE(searcher.GetHighway("MILL", Admin(), QueryType::kFuzzy, vHighways));
-  EXPECT_THAT(vHighways, ElementsAre(FieldsAre("MILL LN", a), FieldsAre("MILL LN", b),
+  EXPECT_THAT(vHighways, ElementsAre(FieldsAre("Mill Ln", a), FieldsAre("Mill Ln", b),
                                      FieldsAre("OLD MILL RD", a), FieldsAre("OLD MILL RD", b)));
 }
 

@@ -10,3 +10,8 @@ inline bool EqualInUpperCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   return a == b || GeocodeStringUtils::StringToUpper(a) == GeocodeStringUtils::StringToUpper(b);
 }
+
+inline bool BeginsInUpperCase(std::string_view strName, std::string_view strText) {
+  return strName.size() >= strText.size() &&
+         EqualInUpperCase(strName.substr(0, strText.size()), strText);
+}
