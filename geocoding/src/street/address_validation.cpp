@@ -53,7 +53,7 @@ class NumberPlacer {
 
  private:
   RoadRole Judge(FeatureId roadId, const RoadSummary& road) {
-    if (!road.HasName(m_address.m_strStreet)) return RoadRole::kUnrelated;
+    if (!road.HasNameInAnyCase(m_address.m_strStreet)) return RoadRole::kUnrelated;
     return PlaceIfSpanned(roadId, road) ? RoadRole::kGoal : RoadRole::kOfStreet;
   }
 

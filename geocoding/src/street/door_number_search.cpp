@@ -76,7 +76,7 @@ class RangeFinder {
 
  private:
   RoadRole Judge(FeatureId roadId, const RoadSummary& road) {
-    const auto* pRoad = road.HasName(m_strStreet) ? m_data.Address(roadId) : nullptr;
+    const auto* pRoad = road.HasNameInAnyCase(m_strStreet) ? m_data.Address(roadId) : nullptr;
     if (!pRoad) return RoadRole::kUnrelated;
     return Check(roadId, *pRoad) == kSameParity ? RoadRole::kGoal : RoadRole::kOfStreet;
   }

@@ -19,8 +19,9 @@ const Admin* MatchAdminArea(const AttrAdminArea& adminInfo, const Admin& place) 
 const Admin* MatchDefaultLangArea(const AttrAdminArea& adminInfo, const Admin& place) {
   for (const AdminArea& area : DefaultLangAreas(adminInfo)) {
     const Admin& admin = area.GetAdmin();
-    if (admin.GetCountry() == place.GetCountry() && admin.GetState() == place.GetState() &&
-        admin.GetCity() == place.GetCity()) {
+    if (admin.GetCountry() == place.GetCountry() &&
+        EqualInUpperCase(admin.GetState(), place.GetState()) &&
+        EqualInUpperCase(admin.GetCity(), place.GetCity())) {
       return &admin;
     }
   }

@@ -22,7 +22,7 @@
 using AreaMatch = const Admin* (*)(const AttrAdminArea& adminInfo, const Admin& place);
 // In any language. State and city may differ in case.
 const Admin* MatchAdminArea(const AttrAdminArea& adminInfo, const Admin& place);
-// Letter for letter, in the language of the country.
+// In the language of the country. State and city may differ in case.
 const Admin* MatchDefaultLangArea(const AttrAdminArea& adminInfo, const Admin& place);
 
 class StreetLookup {
