@@ -11,7 +11,9 @@ int ParsePlain(BitCursor& in, BrandNameGroups* pGroups) {
   const uint32_t nNames = in.U8();
   const uint32_t nFirstAlternate = in.U8();
   const uint32_t nFirstTrade = in.U8();
-  if (nFirstAlternate > nFirstTrade || nFirstTrade > nNames) return in.Fail();
+  // Only a value needs the groups in order and within the list: the size follows from the number
+  // of names alone.
+  if (pGroups && (nFirstAlternate > nFirstTrade || nFirstTrade > nNames)) return in.Fail();
 
   if (pGroups) {
     pGroups->m_vNames.resize(nNames);

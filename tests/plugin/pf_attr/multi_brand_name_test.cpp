@@ -80,8 +80,15 @@ TEST(MultiBrandName, PlainRecordsHoldThreeGroups) {
   EXPECT_EQ(brand.GetRelevance("A"), -1);
   EXPECT_EQ(check.Copy(record), record.Data());
   EXPECT_EQ(Groups(check.Decode(Plain(0, 0, {}))), std::vector<Texts>(3));
-  EXPECT_TRUE(check.Rejects(Plain(1, 0, {"A"})));
-  EXPECT_TRUE(check.Rejects(Plain(1, 2, {"A"})));
+}
+
+TEST(MultiBrandName, PlainRecordsRefuseGroupsOutOfOrderOrBeyondTheListButMeasureThem) {
+  EncodingCheck<MultiBrandNameStdImpl> check;
+  EncodingCheck<MultiBrandNameV3Impl> indexed(SizedTrie({"A"}));
+  for (const BitWriter& record : {Plain(1, 0, {"A"}), Plain(1, 2, {"A"}), Plain(2, 2, {"A"})}) {
+    EXPECT_TRUE(check.RejectsAlone(record)) << record.BitCount();
+    EXPECT_TRUE(indexed.RejectsAlone(record)) << record.BitCount();
+  }
 }
 
 TEST(MultiBrandName, V2DecodesCodedNamesAndSortedTags) {
