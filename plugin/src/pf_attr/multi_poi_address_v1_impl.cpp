@@ -38,15 +38,15 @@ AreaKind ParseAreas(BitCursor& in, FeatureId& areaId, std::string* pText) {
   return eKind;
 }
 
+// A name of the kind that means nothing is sized as a reference, and only decoding refuses it.
 NameKind ParseName(BitCursor& in, FeatureId& streetId, std::string* pText) {
   const auto eKind = ParseKind<NameKind>(in);
-  if (eKind == NameKind::kInvalid) {
-    in.Fail();
-  } else if (eKind == NameKind::kText) {
+  if (eKind == NameKind::kText) {
     ParseText(in, pText);
   } else {
     MultiPoiAddressV1Impl::GetFeatureID(in, streetId);
   }
+  if (eKind == NameKind::kInvalid && pText) in.Fail();
   return eKind;
 }
 
@@ -62,7 +62,8 @@ void ParseHouseNumber(BitCursor& in, std::string* pText) {
       ParseText(in, pText);
       break;
     case NumberKind::kInvalid:
-      in.Fail();
+      // Takes only its kind; decoding refuses it.
+      if (pText) in.Fail();
       break;
   }
 }

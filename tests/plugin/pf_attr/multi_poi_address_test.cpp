@@ -43,10 +43,13 @@ class Record : public BitWriter {
   }
 };
 
+Bytes CommonData() {
+  return BitWriter().U32(Counters().Table().size()).Append(Counters().Table()).Data();
+}
+
 class MultiPoiAddresses : public testing::Test {
  protected:
-  AddressMap<MultiPoiAddressV1Impl> m_map{
-      BitWriter().U32(Counters().Table().size()).Append(Counters().Table()).Data()};
+  AddressMap<MultiPoiAddressV1Impl> m_map{CommonData()};
 };
 
 TEST_F(MultiPoiAddresses, SplitsNamesIntoSectionsAndReadsAddresses) {
@@ -96,12 +99,21 @@ TEST_F(MultiPoiAddresses, RejectsUnknownKindsAndReferencesThatLeadNowhere) {
   const Record records[] = {Record(kOneName).Kind(2).Feature(1, kElmStreet),
                             Record(kOneName).Kind(2).Feature(0, kNamelessStreet),
                             Record(kOneName).Kind(3).Feature(1, kBareStreet),
-                            Record(kOneName).Kind(3).Written(3, "A"),
-                            Record(kOneAddress).Kind(3).Written(2, "Pier").Kind(3),
                             Record(kNothing).Feature(0, kPlainArea),
                             Record(kNothing).Number(1, 0xFFFFFFFF)};
   for (const Record& record : records) {
     EXPECT_EQ(m_map.Decode(record), nullptr) << &record - records;
+  }
+}
+
+TEST_F(MultiPoiAddresses, MeasuresTheKindsThatOnlyDecodingRefuses) {
+  // A house number of the unknown kind takes only its kind, a name of it a reference's numbers.
+  const Record records[] = {Record(kOneAddress).Kind(3).Written(2, "Pier").Kind(3),
+                            Record(kOneName).Kind(3).Feature(3, kElmStreet)};
+  EncodingCheck<MultiPoiAddressV1Impl> check(CommonData());
+  for (const Record& record : records) {
+    EXPECT_EQ(m_map.Decode(record), nullptr) << &record - records;
+    EXPECT_TRUE(check.RejectsAlone(record)) << &record - records;
   }
 }
 
