@@ -113,7 +113,8 @@ int StreetAddressEncoding::Parse(RecordCursor& in, StreetAddressRecord* pRecord)
   return in.BitsRead();
 }
 
-// Gives the sum of the counts.
+// Gives the number of streets stored, the sum of the counts in 8 bits. Only a value needs a sum
+// that does not wrap, for it hands out the streets of each kind after those of the kinds before.
 uint32_t StreetAddressEncoding::ReadStreetCounts(BitCursor& in,
                                                  StreetAddressRecord* pRecord) const {
   uint32_t nStreets = 0;
@@ -122,8 +123,8 @@ uint32_t StreetAddressEncoding::ReadStreetCounts(BitCursor& in,
     if (pRecord) pRecord->m_anCounts[nKind] = nCount;
     nStreets += nCount;
   }
-  if (nStreets > kMaxStreets) in.Fail();
-  return nStreets;
+  if (pRecord && nStreets > kMaxStreets) in.Fail();
+  return static_cast<uint8_t>(nStreets);
 }
 
 void StreetAddressEncoding::ReadStretches(BitCursor& in, StreetAddressEx* pStreet) const {

@@ -125,8 +125,6 @@ TEST_F(StreetAddressLayout, RejectsDamagedRecords) {
   const auto texts = [&](std::initializer_list<std::string_view> numbers) {
     return OneStreet(1).U8(0).Append(Texts(numbers));
   };
-  BitWriter tooManyStreets = Counts(255, 1);
-  for (int i = 0; i < 256; ++i) m_ids.Write(tooManyStreets, kRoad, kStreet).Bits(0, 3);
   const struct {
     const char* szFault;
     BitWriter record;
@@ -136,12 +134,21 @@ TEST_F(StreetAddressLayout, RejectsDamagedRecords) {
       {"a number of 16 characters", texts({"1234567890123456", "9", "", ""})},
       {"scheme 4", OneStreet(1).Bits(0, 2).Bits(0, 3).Bits(4, 3).U32(0)},
       {"more stretches than fit", OneStreet(7).U8(0).U32(0)},
-      {"256 streets", tooManyStreets},
       {"areas without their table", BitWriter().Flag(false).Bits(0, 2).U32(0)},
   };
   EncodingCheck<StreetAddressV4Impl> check(CommonData());
   EXPECT_FALSE(check.Rejects(texts({"1", "9", "", ""})));
   for (const auto& c : cases) EXPECT_TRUE(check.Rejects(c.record)) << c.szFault;
+}
+
+TEST_F(StreetAddressLayout, MeasuresCountsThatAddUpBeyondAByteButRefusesThem) {
+  // 255 + 1 + 1 streets are one, in 8 bits.
+  BitWriter record = BitWriter().Flag(true).Bits(/*left only*/ 1, 2);
+  for (const int nCount : {255, 1, 1}) m_counts.Write(record, nCount);
+  m_ids.Write(record, kRoad, kStreet).Bits(0, 3);
+  EXPECT_TRUE(EncodingCheck<StreetAddressV4Impl>(CommonData()).RejectsAlone(record));
+  EXPECT_TRUE(EncodingCheck<StreetAddressV3Impl>(CommonData()).RejectsAlone(record));
+  EXPECT_TRUE(EncodingCheck<StreetAddressV2Impl>(CommonData()).RejectsAlone(record));
 }
 
 TEST_F(StreetAddressLayout, WithoutATableOfCountsRejectsOnlyRoadsWithStreets) {
