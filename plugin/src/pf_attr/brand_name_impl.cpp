@@ -48,6 +48,11 @@ int BrandNameImpl::Parse(BitCursor& in, std::string* pText) const {
     const auto eKind = static_cast<WordKind>(nMask & LowBitsMask(kWordKindBits));
     if (eKind == WordKind::kEnd) return in.BitsRead();
     if (eKind == WordKind::kNone) continue;
+    // Only a value needs the dictionary: a word id takes its bytes whatever word it names.
+    if (eKind == WordKind::kDictionary && !pText) {
+      in.Skip(m_header.m_nWordIdBytes * kBitsPerByte);
+      continue;
+    }
 
     const std::string_view word =
         eKind == WordKind::kLiteral ? in.AlignedText(in.U8()) : ParseDictionaryWord(in);

@@ -60,17 +60,17 @@ TEST(BrandName, JoinsDictionaryWordsAndLiterals) {
   EXPECT_EQ(pName->m_strName, Repeated("X ", 15) + "X");
 }
 
-TEST(BrandName, RejectsIdsAndTablesOutsideTheBlock) {
+TEST(BrandName, RejectsIdsAndTablesOutsideTheBlockButMeasuresStrayWords) {
   EncodingCheck<BrandNameImpl> check(Block());
   EXPECT_TRUE(check.Rejects(Masked(200)));
-  EXPECT_TRUE(check.Rejects(Masked(kWordGapLiteral).U16(0xFFFF).U8(0)));
+  EXPECT_TRUE(check.RejectsAlone(Masked(kWordGapLiteral).U16(0xFFFF).U8(0)));
 
   // The offset that ends the first word and starts the second.
   Bytes strayWords = Block();
   strayWords[strayWords[28] + 6] = 1;
   EncodingCheck<BrandNameImpl> stray(strayWords);
   for (const Word eWord : {kPizza, kX}) {
-    EXPECT_TRUE(stray.Rejects(Masked(kWordGapLiteral).U16(eWord).U8(0))) << eWord;
+    EXPECT_TRUE(stray.RejectsAlone(Masked(kWordGapLiteral).U16(eWord).U8(0))) << eWord;
   }
 
   const std::pair<size_t, BYTE> damages[] = {{4, 0},  {12, 5}, {17, 1}, {20, 0},
