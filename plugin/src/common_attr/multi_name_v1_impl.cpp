@@ -34,6 +34,10 @@ bool IsSameName(const SingleName& a, const SingleName& b) {
 
 int MultiNameV1::Decode(RecordCursor& in) {
   m_ends = m_plugin.ReadSectionEnds(in);
+  if (m_ends.m_nRN > kMaxNames) {
+    in.Fail();
+    m_ends = {};
+  }
   m_vNames.resize(m_ends.m_nRN);
   for (SingleName& name : m_vNames) m_plugin.GetName(in, name);
   return m_vNames.empty() ? -1 : in.BitsRead();
@@ -62,14 +66,16 @@ NameSectionEnds MultiNameV1Impl::ReadSectionEnds(BitCursor& in) const {
   ends.m_nON = GetNameNumber(in);
   ends.m_nAN = ends.m_nON + GetNameNumber(in);
   ends.m_nRN = ends.m_nAN + GetNameNumber(in);
-  if (ends.m_nRN > MultiNameV1::kMaxNames) in.Fail();
   return in.Ok() ? ends : NameSectionEnds();
 }
 
 int MultiNameV1Impl::Measure(RecordCursor& in) const {
   // Without tables no bits were stored, and the values behind this one are sound.
   if (!m_sectionSizes->IsBound()) return in.BitsRead();
-  for (uint32_t nLeft = ReadSectionEnds(in).m_nRN; nLeft > 0; --nLeft) SkipName(in);
+  // The stored names are as many as the last end says in 8 bits. Only a value needs ends that do
+  // not wrap, for its sections run between them.
+  const auto nNames = static_cast<uint8_t>(ReadSectionEnds(in).m_nRN);
+  for (uint32_t nLeft = nNames; nLeft > 0; --nLeft) SkipName(in);
   return in.BitsRead();
 }
 

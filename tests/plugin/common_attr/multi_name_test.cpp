@@ -88,7 +88,8 @@ TEST(MultiNameV1, RefusesAnEmptyListAnEmptyNameAndCountsBeyondAByte) {
   const MultiNameV1Writer writer({{}, emptyName, tooMany});
   EncodingCheck<MultiNameV1Impl> check(writer.CommonData());
   EXPECT_TRUE(check.Rejects(writer.Record(emptyName)));
-  EXPECT_TRUE(check.Rejects(writer.Record(tooMany)));
+  // 129 + 129 names end at 2, in 8 bits.
+  EXPECT_TRUE(check.RejectsAlone(writer.Record(tooMany, 2)));
 
   const BitWriter emptyList = writer.Record({});
   EXPECT_TRUE(check.Rejects(emptyList));

@@ -1,5 +1,7 @@
 #include "support/plugin/multi_name_writers.h"
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -73,10 +75,13 @@ BitWriter SingleNameV1Writer::Record(const SingleName& name) const {
 MultiNameV1Writer::MultiNameV1Writer(const std::vector<NameSections>& vLists)
     : m_sectionSizes(SectionSizesOf(vLists)), m_names(NamesOf(vLists)) {}
 
-BitWriter MultiNameV1Writer::Record(const NameSections& sections) const {
+BitWriter MultiNameV1Writer::Record(const NameSections& sections, size_t nStoredNames) const {
   BitWriter record;
   for (const uint8_t nSize : SectionSizesOf({sections})) m_sectionSizes.Write(record, nSize);
-  for (const SingleName& name : NamesOf({sections})) record.Append(m_names.Record(name));
+  const std::vector<SingleName> vNames = NamesOf({sections});
+  for (size_t i = 0; i < std::min(nStoredNames, vNames.size()); ++i) {
+    record.Append(m_names.Record(vNames[i]));
+  }
   return record;
 }
 

@@ -37,7 +37,8 @@ class MultiNameV1Writer {
   explicit MultiNameV1Writer(const std::vector<NameSections>& vLists);
 
   Bytes CommonData() const { return m_names.CommonData(m_sectionSizes.Table()); }
-  BitWriter Record(const NameSections& sections) const;
+  // Of the names, stores only the first `nStoredNames`.
+  BitWriter Record(const NameSections& sections, size_t nStoredNames = SIZE_MAX) const;
 
  private:
   HuffmanWriter<uint8_t> m_sectionSizes;

@@ -32,7 +32,8 @@ class MultiNameV1Impl final : public Encoding<MultiNameV1Impl, MultiNameV1, Toke
  public:
   static constexpr EncodingId kId{"MultiName", 0x03020000};
 
-  // Those of an empty list after a failure.
+  // The sums of the stored counts, which may pass kMaxNames; those of an empty list after a
+  // failure.
   NameSectionEnds ReadSectionEnds(BitCursor& in) const;
 
  private:
