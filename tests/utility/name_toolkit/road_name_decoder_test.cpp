@@ -85,6 +85,14 @@ TEST_F(RoadNames, FailOnUnknownKeysAbsurdLengthsAndDataWithoutAnEnd) {
   EXPECT_EQ(m_decoder.BitSize(nullptr, 0, name.data()), -1);
 }
 
+TEST_F(RoadNames, MeasureANameOfMoreWordsThanTheyDecode) {
+  const BitWriter code = Code({65535, 0}, std::vector<int32_t>(65535, 0));
+  EXPECT_EQ(Decode(code), -1);
+  const test::Bytes& record = code.Data();
+  EXPECT_EQ(m_decoder.BitSize(record.data(), kBitOffset, record.data() + record.size()),
+            static_cast<int>(code.BitCount() - kBitOffset));
+}
+
 TEST_F(RoadNames, AreAllLiteralsWithoutAWordTrie) {
   m_param.SetWordTrieResource({});
   ASSERT_TRUE(m_decoder.Init(m_param));

@@ -35,9 +35,9 @@ bool RoadNameDecoder::Init(const RoadNameCodecParam& param) {
          BindIfPresent(m_headerDecoder, m_param.GetHeaderCoderResource());
 }
 
-void RoadNameDecoder::ReadCode(BitCursor& in, Code& code) const {
+void RoadNameDecoder::ReadCode(BitCursor& in, Code& code, uint32_t nMaxWords) const {
   const RoadNameCodecParam::CodeHeader header = m_headerDecoder.Read(in);
-  if (header.nWordCount > kMaxNameWords) in.Fail();
+  if (header.nWordCount > nMaxWords) in.Fail();
 
   code.nHyphenIndex = header.nHyphenIndex;
   while (in.Ok() && code.vKeys.size() < header.nWordCount) {
@@ -48,7 +48,7 @@ void RoadNameDecoder::ReadCode(BitCursor& in, Code& code) const {
 bool RoadNameDecoder::Read(BitCursor& in, std::string& strName) const {
   strName.clear();
   Code code;
-  ReadCode(in, code);
+  ReadCode(in, code, kMaxNameWords);
   for (size_t i = 0; i < code.vKeys.size() && in.Ok(); ++i) {
     if (i > 0) {
       strName +=
@@ -64,8 +64,9 @@ bool RoadNameDecoder::Read(BitCursor& in, std::string& strName) const {
 }
 
 bool RoadNameDecoder::Skip(BitCursor& in) const {
+  // The count of words bounds the work, so however many there are, the name has a size.
   Code code;
-  ReadCode(in, code);
+  ReadCode(in, code, UINT16_MAX);
   for (const uint32_t nKey : code.vKeys) {
     if (IsLiteral(nKey)) VString::Skip(in);
   }

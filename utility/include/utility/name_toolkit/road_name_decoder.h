@@ -19,7 +19,8 @@ class RoadNameDecoder {
   bool Init(const RoadNameCodecParam& param);
   const RoadNameCodecParam& GetCodecParam() const { return m_param; }
 
-  // Read replaces strName by the next name; Skip passes over it. What is no name fails the cursor.
+  // Read replaces strName by the next name; Skip passes over it. What is no name fails the cursor,
+  // and Read also fails it for a name of more than kMaxNameWords words.
   bool Read(BitCursor& in, std::string& strName) const;
   bool Skip(BitCursor& in) const;
 
@@ -30,7 +31,8 @@ class RoadNameDecoder {
  private:
   struct Code;
 
-  void ReadCode(BitCursor& in, Code& code) const;
+  // Fails the cursor for more than `nMaxWords` words.
+  void ReadCode(BitCursor& in, Code& code, uint32_t nMaxWords) const;
   bool IsLiteral(uint32_t nKey) const { return nKey == m_wordTrie.GetWordCount(); }
 
   RoadNameCodecParam m_param;
