@@ -42,12 +42,12 @@ std::string_view DictionaryNameDecoder::GetUtf8Char(BitCursor& in, CharBuffer& b
 }
 
 template <class Append>
-bool DictionaryNameDecoder::Parse(BitCursor& in, Append append) const {
+bool DictionaryNameDecoder::Parse(BitCursor& in, size_t nMaxBytes, Append append) const {
   CharBuffer buffer;
   for (size_t nLength = 0;;) {
     const std::string_view token = in.Flag() ? GetUtf8Char(in, buffer) : GetWordInDictionary(in);
     nLength += token.size();
-    if (nLength > TokenNameDecoder::kMaxNameBytes) in.Fail();
+    if (nLength > nMaxBytes) in.Fail();
     if (token.empty() || !in.Ok()) return in.Ok();
     append(token);
   }
@@ -55,9 +55,11 @@ bool DictionaryNameDecoder::Parse(BitCursor& in, Append append) const {
 
 bool DictionaryNameDecoder::Read(BitCursor& in, std::string& strName) const {
   strName.clear();
-  return Parse(in, [&](std::string_view token) { strName += token; });
+  return Parse(in, TokenNameDecoder::kMaxNameBytes,
+               [&](std::string_view token) { strName += token; });
 }
 
+// Every token takes at least its flag, so the end of the record bounds the work.
 bool DictionaryNameDecoder::Skip(BitCursor& in) const {
-  return Parse(in, [](std::string_view) {});
+  return Parse(in, SIZE_MAX, [](std::string_view) {});
 }

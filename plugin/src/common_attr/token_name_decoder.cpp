@@ -46,12 +46,12 @@ char TokenNameDecoder::GetChar(BitCursor& in) const {
 }
 
 template <class Append>
-bool TokenNameDecoder::Parse(BitCursor& in, Append append) const {
+bool TokenNameDecoder::Parse(BitCursor& in, size_t nMaxBytes, Append append) const {
   size_t nLength = 0;
   char cLast = kBlank;
   const auto add = [&](std::string_view text) {
     nLength += text.size();
-    if (nLength > kMaxNameBytes) in.Fail();
+    if (nLength > nMaxBytes) in.Fail();
     cLast = in.Ok() && !text.empty() ? text.back() : '\0';
     if (cLast != '\0') append(text);
   };
@@ -61,8 +61,11 @@ bool TokenNameDecoder::Parse(BitCursor& in, Append append) const {
       continue;
     }
     do {
+      const uint32_t nBefore = in.Position();
       const char c = GetChar(in);
       add({&c, 1});
+      // A code of no bits that goes on with the run would go on for ever.
+      if (in.Position() == nBefore && cLast != kBlank && cLast != '\0') in.Fail();
     } while (cLast != kBlank && cLast != '\0');
   }
   return in.Ok();
@@ -70,9 +73,10 @@ bool TokenNameDecoder::Parse(BitCursor& in, Append append) const {
 
 bool TokenNameDecoder::Read(BitCursor& in, std::string& strName) const {
   strName.clear();
-  return Parse(in, [&](std::string_view text) { strName += text; });
+  return Parse(in, kMaxNameBytes, [&](std::string_view text) { strName += text; });
 }
 
+// Every token takes at least its flag, so the end of the record bounds the work.
 bool TokenNameDecoder::Skip(BitCursor& in) const {
-  return Parse(in, [](std::string_view) {});
+  return Parse(in, SIZE_MAX, [](std::string_view) {});
 }

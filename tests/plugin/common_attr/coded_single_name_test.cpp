@@ -37,6 +37,15 @@ TEST(SingleNameV1, MeasuresAnEmptyNameButDoesNotDecodeIt) {
             static_cast<int>(record.BitCount()));
 }
 
+TEST(SingleNameV1, MeasuresANameTooLongToDecode) {
+  std::string strLong;
+  for (int i = 0; i < 420; ++i) strLong += "BOULEVARD ";
+  const SingleName name = {strLong + "END", "eng"};
+  const SingleNameV1Writer writer({name});
+  EXPECT_TRUE(
+      EncodingCheck<SingleNameV1Impl>(writer.CommonData()).RejectsAlone(writer.Record(name)));
+}
+
 // Every table has one value, so that a record is nothing but its flag.
 TEST(SingleNameV1, ReadsTablesOfOneValueAndRefusesAnEndlessRunOfCharacters) {
   const Bytes characters = HuffmanWriter<char>({'A'}).Table();
@@ -85,13 +94,13 @@ TEST_F(SingleNameV2Test, JoinsWordsAndCharactersUpToTheEmptyWordOrANul) {
   EXPECT_STREQ(name.GetLangTag(), "chi");
 }
 
-TEST_F(SingleNameV2Test, RefusesUnknownWordsAndEmptyOrOverlongNames) {
+TEST_F(SingleNameV2Test, RefusesUnknownWordsAndEmptyOrOverlongNamesButMeasuresTheLatter) {
   EncodingCheck<SingleNameV2Impl> check(CommonData());
   EXPECT_TRUE(check.Rejects(Record({Token(kMain), Token(kBeyondDictionary), Token(kEnd)})));
-  EXPECT_TRUE(check.Rejects(Record({Token(kEnd)})));
+  EXPECT_TRUE(check.RejectsAlone(Record({Token(kEnd)})));
   std::vector<BitWriter> vTokens(1000, Token(kMain));
   vTokens.push_back(Token(kEnd));
-  EXPECT_TRUE(check.Rejects(Record(vTokens)));
+  EXPECT_TRUE(check.RejectsAlone(Record(vTokens)));
 }
 
 TEST_F(SingleNameV2Test, RefusesADictionaryWhoseWordsLeaveIt) {

@@ -20,7 +20,8 @@ class DictionaryNameDecoder {
   void Load(CommonDataReader& in, std::vector<uint32_t> vWordOffsets, uint32_t nCodeBytes,
             uint32_t nDictionaryBytes);
 
-  // Read replaces `strName` by the next name, which may be empty. Damage fails the cursor.
+  // Read replaces `strName` by the next name, which may be empty. Damage fails the cursor, and so
+  // does a name longer than that of TokenNameDecoder, which only Skip measures.
   bool Read(BitCursor& in, std::string& strName) const;
   bool Skip(BitCursor& in) const;
 
@@ -28,8 +29,9 @@ class DictionaryNameDecoder {
   static constexpr size_t kMaxCharBytes = 4;
   using CharBuffer = std::array<char, kMaxCharBytes>;
 
+  // Fails the cursor for a text of more than `nMaxBytes` bytes.
   template <class Append>
-  bool Parse(BitCursor& in, Append append) const;
+  bool Parse(BitCursor& in, size_t nMaxBytes, Append append) const;
   std::string_view GetWordInDictionary(BitCursor& in) const;
   static std::string_view GetUtf8Char(BitCursor& in, CharBuffer& buffer);
 

@@ -15,7 +15,8 @@
 
 class TokenNameDecoder {
  public:
-  // A code may take no bits, so the end of the record alone does not limit a damaged name.
+  // A word's code may take no bits, so the end of the record alone does not limit the text of a
+  // damaged name. Read refuses a longer one; Skip measures it all the same.
   static constexpr size_t kMaxNameBytes = 4096;
 
   // The three parts of the common data, in their stored order. The pool is NUL-terminated words, up
@@ -35,8 +36,9 @@ class TokenNameDecoder {
   char GetChar(BitCursor& in) const;
 
  private:
+  // Fails the cursor for a text of more than `nMaxBytes` bytes.
   template <class Append>
-  bool Parse(BitCursor& in, Append append) const;
+  bool Parse(BitCursor& in, size_t nMaxBytes, Append append) const;
 
   CodeTable<HuffmanDecoder<char>> m_characters;
   CodeTable<HuffmanDecoder<uint16_t>> m_wordNumbers;
