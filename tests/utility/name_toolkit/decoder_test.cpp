@@ -89,16 +89,18 @@ TEST(NameDecoder, RejectsALiteralBeyondTheDataAndDataWithoutAnEnd) {
   EXPECT_EQ(decoder.BitSize(record.data(), 0, nullptr), -1);
 }
 
-TEST(NameDecoder, RejectsANameOfTooManyWords) {
+TEST(NameDecoder, RejectsANameOfTooManyWordsButMeasuresIt) {
   const GroupWriter keys({-1, 0});
   Decoder decoder;
   ASSERT_TRUE(decoder.Init(TwoWordParam(keys.Table())));
   BitWriter out;
   for (uint32_t i = 0; i <= kMaxNameWords; ++i) keys.Write(out, 0);
   const Bytes record = keys.Write(out, -1).Data();
-  ExpectNoName(decoder, record);
-  EXPECT_EQ(decoder.BitSize(record.data(), 1, record.data() + record.size()),
-            int{kMaxNameWords} + 1);
+  const BYTE* pEnd = record.data() + record.size();
+  std::string strName;
+  EXPECT_EQ(decoder.Decode(record.data(), 0, strName, pEnd), -1);
+  EXPECT_EQ(decoder.BitSize(record.data(), 0, pEnd), int{kMaxNameWords} + 2);
+  EXPECT_EQ(decoder.Decode(record.data(), 1, strName, pEnd), int{kMaxNameWords} + 1);
 }
 
 TEST(NameDecoder, DecodesNothingAfterAFailedInit) {

@@ -23,7 +23,8 @@ class Decoder {
   const CoderParam& GetCoderParam() const { return m_param; }
 
   // Replaces `strName` by the next name, its words joined by blanks. What is no name fails the
-  // cursor and gives an empty text. With an empty codec every name is empty and takes no bits.
+  // cursor and gives an empty text, and so does a name of more than kMaxNameWords words, which
+  // Skip measures all the same. With an empty codec every name is empty and takes no bits.
   bool Read(BitCursor& in, std::string& strName) const;
 
   // Passes over a coded name, even if the parameters call the codec empty.
@@ -34,8 +35,9 @@ class Decoder {
   int BitSize(const BYTE* pData, int nBitOffset, const BYTE* pEnd) const;
 
  private:
-  // False at the end of the name, and on damage, which fails the cursor.
-  bool ReadKey(BitCursor& in, uint32_t nWordsBefore, uint32_t& nKey) const;
+  // False at the end of the name, and on damage, which fails the cursor. So does a key after
+  // `nMaxWords` words.
+  bool ReadKey(BitCursor& in, uint32_t nWordsBefore, uint32_t nMaxWords, uint32_t& nKey) const;
   bool IsLiteral(uint32_t nKey) const { return nKey == m_wordTrie.GetWordCount(); }
 
   CoderParam m_param;
