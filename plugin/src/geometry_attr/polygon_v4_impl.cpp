@@ -1,5 +1,6 @@
 #include "plugin/geometry_attr/polygon_v4_impl.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/kiv/kiv_symbol.h"
@@ -8,7 +9,8 @@
 
 namespace {
 
-// Ring sizes and deviations may take no bits, so a record's size alone would allow far too many.
+// Ring sizes and deviations may take no bits, so a record's size alone would allow a value far too
+// many. Measuring needs no such bound: the blocks of so many points have to fit in the record.
 constexpr uint32_t kMaxPoints = 1 << 23;
 // A table entry and the shortest key point.
 constexpr uint32_t kMinBlockBits = PointBlocks::kUsualLengthBits + 2 * kBitsPerByte;
@@ -22,24 +24,26 @@ BinRectangle ReadBoundary(BitCursor& in) {
   return {corner, ReadOffsetFrom(in, corner)};
 }
 
-// The number of blocks of that many points. No points, or more than can follow, fail the cursor.
-uint32_t FitBlocks(BitCursor& in, uint64_t nPoints) {
-  if (nPoints == 0 || nPoints > kMaxPoints) in.Fail();
-  return in.Fit(static_cast<uint32_t>(nPoints - 1) / PolygonV4Impl::kPointsPerBlock + 1,
-                kMinBlockBits);
+// The number of blocks of that many points. No points, more than `nMaxPoints`, or more than can
+// follow, fail the cursor.
+uint32_t FitBlocks(BitCursor& in, uint64_t nPoints, uint64_t nMaxPoints) {
+  if (nPoints == 0 || nPoints > nMaxPoints) in.Fail();
+  const uint64_t nBlocks = (nPoints - 1) / PolygonV4Impl::kPointsPerBlock + 1;
+  return in.Fit(static_cast<uint32_t>(std::min<uint64_t>(nBlocks, UINT32_MAX)), kMinBlockBits);
 }
 
 }  // namespace
 
 PointBlocks PolygonV4Impl::ReadRings(BitCursor& in, std::vector<uint32_t>* pRingEnds) const {
+  const uint64_t nMaxPoints = pRingEnds ? kMaxPoints : UINT64_MAX;
   const uint32_t nRings = ReadCount(kRingCounts, in);
-  FitBlocks(in, nRings);  // a polygon has no more rings than points
+  FitBlocks(in, nRings, nMaxPoints);  // a polygon has no more rings than points
   uint64_t nPoints = 0;
   for (uint32_t i = 0; i < nRings && in.Ok(); ++i) {
     nPoints += ReadCount(kRingSizes, in);
     if (pRingEnds) pRingEnds->push_back(static_cast<uint32_t>(nPoints));
   }
-  return {kPointsPerBlock, FitBlocks(in, nPoints)};
+  return {kPointsPerBlock, FitBlocks(in, nPoints, nMaxPoints)};
 }
 
 int PolygonV4Impl::Measure(RecordCursor& in) const {

@@ -146,6 +146,26 @@ TEST_F(PolygonV4ByHand, DistrustsItsRings) {
   }
 }
 
+TEST(PolygonV4, MeasuresMorePointsThanItDecodes) {
+  constexpr int32_t kPoints = (1 << 23) + 1;
+  const GroupWriter counts({1});
+  const GroupWriter sizes({kPoints});
+  const GroupWriter deltas({0});
+  BitWriter common;
+  const Bytes aTables[] = {counts.Table(), sizes.Table(), deltas.Table(), deltas.Table()};
+  for (const Bytes& table : aTables) common.U32(static_cast<uint32_t>(table.size()));
+  for (const Bytes& table : aTables) common.Append(table);
+  EncodingCheck<PolygonV4Impl> check(common.Data());
+
+  // Blocks of nothing but their key points.
+  BitWriter record = BitWriter().I32(0).I32(0).U8(1).U8(1);
+  sizes.Write(counts.Write(record, 1), kPoints);
+  constexpr uint32_t kBlocks = (kPoints - 1) / PolygonV4Impl::kPointsPerBlock + 1;
+  for (uint32_t i = 0; i < kBlocks; ++i) record.U16(64);
+  for (uint32_t i = 0; i < kBlocks; ++i) record.U64(0);
+  EXPECT_TRUE(check.RejectsAlone(record));
+}
+
 TEST_F(PolygonV4ByHand, GivesNoCountForPointsThatDoNotDecode) {
   // The key point's first number never ends.
   PolygonV4& polygon = m_check.Decode(Header(1, {3}).U16(64).U64(UINT64_MAX));

@@ -40,7 +40,8 @@ class PolygonV4Impl final : public Encoding<PolygonV4Impl, PolygonV4, GroupCoded
   static constexpr EncodingId kId{"Polygon", 0x03010000};
   static constexpr uint32_t kPointsPerBlock = 100;
 
-  // Reads the rings, and appends their ends to `pRingEnds` unless that is null.
+  // Reads the rings, and appends their ends to `pRingEnds` unless that is null. Only then does it
+  // refuse more points than a value holds.
   PointBlocks ReadRings(BitCursor& in, std::vector<uint32_t>* pRingEnds) const;
 
   BinVector ReadDelta(BitCursor& in) const {
