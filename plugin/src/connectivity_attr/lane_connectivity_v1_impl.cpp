@@ -7,10 +7,21 @@
 namespace {
 
 // Records and pairs may take one bit or none, so the size of a value does not bound the memory that
-// they need. These do; the pairs are counted over all records of a value.
+// they need. These do; the pairs are counted over all records of a value. Measuring needs no bound:
+// it passes over pairs, and over records of no bits, in one step.
 constexpr uint32_t kMaxRecords = BitCursor::kMaxEmptyElements;
 constexpr uint32_t kMaxPairs = BitCursor::kMaxEmptyElements;
 constexpr uint32_t kNoLane = 0;
+
+// Skips `nPairs` pairs of lanes of `nLaneBits` bits each.
+void SkipPairs(BitCursor& in, uint64_t nPairs, uint32_t nLaneBits) {
+  if (nPairs == 0) return;
+  if (nLaneBits > kMaxFieldBits || (nLaneBits > 0 && nPairs > in.BitsLeft())) {
+    in.Fail();
+    return;
+  }
+  in.Skip(nPairs * 2 * nLaneBits);
+}
 
 void AppendPair(uint32_t nFrom, uint32_t nTo, std::string& strPairs) {
   if (!strPairs.empty()) strPairs += ',';
@@ -30,7 +41,14 @@ int LaneConnectivityV1Impl::Load(CommonDataReader& in) {
 
 int LaneConnectivityV1Impl::Parse(BitCursor& in, std::vector<LCInfo>* pRecords) const {
   const uint32_t nCount = m_layout.m_nRecordCountBase + in.Bits(m_layout.m_nRecordCountBits);
-  if (nCount > kMaxRecords) return in.Fail();
+  if (pRecords && nCount > kMaxRecords) return in.Fail();
+  const Layout& l = m_layout;
+  const bool bEmptyHeads =
+      l.m_nIdBits == 0 && l.m_nCodeBits == 0 && l.m_nEndBits == 0 && l.m_nPairCountBits == 0;
+  if (!pRecords && bEmptyHeads) {
+    SkipPairs(in, uint64_t{nCount} * l.m_nPairCountBase, l.m_nLaneBits);
+    return in.BitsRead();
+  }
   uint32_t nPairsAllowed = kMaxPairs;
   ReadList(in, nCount, pRecords,
            [&](BitCursor& record, LCInfo* pRecord) { ReadRecord(record, pRecord, nPairsAllowed); });
@@ -49,6 +67,10 @@ void LaneConnectivityV1Impl::ReadRecord(BitCursor& in, LCInfo* pRecord,
   }
 
   const uint32_t nPairs = m_layout.m_nPairCountBase + in.Bits(m_layout.m_nPairCountBits);
+  if (!pRecord) {
+    SkipPairs(in, nPairs, m_layout.m_nLaneBits);
+    return;
+  }
   if (nPairs > nPairsAllowed) {
     in.Fail();
     return;

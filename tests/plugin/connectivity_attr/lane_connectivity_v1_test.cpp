@@ -49,13 +49,24 @@ TEST(LaneConnectivityV1, TakesFieldsOfNoBitsFromTheirBases) {
   EXPECT_EQ(lanes.lanePairs, "1/1,1/1");
 }
 
-TEST(LaneConnectivityV1, RejectsAbsurdCountsAndWidths) {
-  for (const Bytes& layout : {Layout({0xFFFFFFFF}, {}), Layout({1, 0xFFFFFFFF}, {}),
-                              Layout({60000, 60000}, {}), Layout({1, 1}, {0, 0, 0, 0, 0, 33})}) {
-    EXPECT_TRUE(EncodingCheck<LaneConnectivityV1Impl>(layout).Rejects(BitWriter().U64(0).U64(0)));
+TEST(LaneConnectivityV1, RejectsAbsurdCountsAndWidthsButMeasuresWhatTheyGive) {
+  const struct {
+    Bytes layout;
+    BitWriter record;
+  } measured[] = {
+      {Layout({0xFFFFFFFF}, {}), BitWriter()},
+      {Layout({1, 0xFFFFFFFF}, {}), BitWriter()},
+      {Layout({60000, 60000}, {}), BitWriter()},
+      {Layout({80000}, {0, 0, 1}), BitWriter().Append(Bytes(10000))},
+      {Layout({2, 70000}, {0, 0, 0, 0, 0, 1}), BitWriter().Append(Bytes(35000))},
+      {Layout({1, 70000}, {0, 0, 1, 0, 0, 1}), BitWriter().Append(Bytes(17500)).Bits(0, 1)},
+  };
+  for (const auto& c : measured) {
+    EXPECT_TRUE(EncodingCheck<LaneConnectivityV1Impl>(c.layout).RejectsAlone(c.record))
+        << c.record.BitCount();
   }
-  EncodingCheck<LaneConnectivityV1Impl> oneBitRecords(Layout({80000}, {0, 0, 1}));
-  EXPECT_TRUE(oneBitRecords.Rejects(BitWriter().Append(Bytes(10000))));
+  EncodingCheck<LaneConnectivityV1Impl> wideLanes(Layout({1, 1}, {0, 0, 0, 0, 0, 33}));
+  EXPECT_TRUE(wideLanes.Rejects(BitWriter().U64(0).U64(0)));
 }
 
 }  // namespace
