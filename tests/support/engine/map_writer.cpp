@@ -86,17 +86,7 @@ uint32_t SetWriter::AddFeature(const BinPoint& point) {
 }
 
 uint32_t SetWriter::AddFeature(const BinRectangle& bounds) {
-  const SpatialKey nKey = m_pKeys->IndexKey(bounds);
-  const BinRectangle& all = m_description.m_coverage;
-  if (nKey != kNoSpatialKey || !all.Contains(bounds.m_ptMin) || !all.Contains(bounds.m_ptMax)) {
-    return AddFeatureWithKey(nKey);
-  }
-  // A flat box on the edge of the key space only touches the cells, so none holds it.
-  const BinRectangle thick(std::max(bounds.m_ptMin.m_nX - 1, all.m_ptMin.m_nX),
-                           std::max(bounds.m_ptMin.m_nY - 1, all.m_ptMin.m_nY),
-                           std::min(bounds.m_ptMax.m_nX + 1, all.m_ptMax.m_nX),
-                           std::min(bounds.m_ptMax.m_nY + 1, all.m_ptMax.m_nY));
-  return AddFeatureWithKey(m_pKeys->IndexKey(thick));
+  return AddFeatureWithKey(m_pKeys->IndexKey(bounds));
 }
 
 uint32_t SetWriter::AddKeylessFeature() { return AddFeatureWithKey(kUnkeyedFeatureKey); }

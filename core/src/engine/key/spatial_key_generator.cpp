@@ -5,10 +5,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "common/geometry/bin_band_hull.h"
 #include "common/geometry/bin_point.h"
 #include "common/geometry/bin_rectangle.h"
+#include "common/geometry/coordinate_math.h"
 #include "engine/key/map_coordinates.h"
 #include "keylib/cell_lookup.h"
 #include "keylib/key_search.h"
@@ -28,7 +30,6 @@ constexpr int kClassNumber = 0;
 constexpr int kNearestSearchDepth = 15;
 constexpr int32_t kMercatorLatLimit = 85'051'120;
 constexpr double kMetersPerUnit = 0.1111111111111111;
-constexpr double kPi = 3.14159265358979323846;
 
 // Indexes store 32-bit keys. A tree down to level 15 has (4^16 - 1) / 3 of them; one level more
 // would need 34 bits.
@@ -62,6 +63,44 @@ int32_t HalfSpan(double dMeters, double dMetersPerUnit) {
   return std::abs(KeyLib::TruncateCoordinate(std::floor(dMeters / dMetersPerUnit + 0.5))) >> 1;
 }
 
+int64_t WidthOf(const KeyLib::BoxA& box) {
+  const int64_t nWidth = int64_t{box.Ne().Lon()} - box.Sw().Lon();
+  return nWidth < 0 ? nWidth + kFullCircle : nWidth;
+}
+
+KeyBox Grown(const KeyBox& box, int32_t nBy) {
+  return {{KeyLib::ClampCoordinate(int64_t{box.min.x} - nBy),
+           KeyLib::ClampCoordinate(int64_t{box.min.y} - nBy)},
+          {KeyLib::ClampCoordinate(int64_t{box.max.x} + nBy),
+           KeyLib::ClampCoordinate(int64_t{box.max.y} + nBy)}};
+}
+
+KeyPoint ClampedInto(const KeyBox& box, KeyPoint point) {
+  return {std::clamp(point.x, box.min.x, box.max.x), std::clamp(point.y, box.min.y, box.max.y)};
+}
+
+// Cells pass over a box without width or height that only touches them, so one on the border of
+// all cells is moved a unit inward, where there is room.
+void MoveOffTheBorder(int32_t& nMin, int32_t& nMax, int32_t nLow, int32_t nHigh) {
+  if (nMin != nMax || nHigh - nLow < 2) return;
+  if (nMin == nLow) nMin = nMax = nLow + 1;
+  if (nMax == nHigh) nMin = nMax = nHigh - 1;
+}
+
+// Ascending, and joined where they overlap or touch.
+void AppendMerged(std::vector<SpatialKeyRange> vFound, std::vector<SpatialKeyRange>& vRanges) {
+  std::sort(vFound.begin(), vFound.end(),
+            [](const SpatialKeyRange& a, const SpatialKeyRange& b) { return a.first < b.first; });
+  const size_t nFirst = vRanges.size();
+  for (const SpatialKeyRange& range : vFound) {
+    if (vRanges.size() > nFirst && range.first <= vRanges.back().last + 1) {
+      vRanges.back().last = std::max(vRanges.back().last, range.last);
+    } else {
+      vRanges.push_back(range);
+    }
+  }
+}
+
 double LargestAbsoluteLatitude(const std::vector<BinPoint>& vPoints) {
   double dLargest = 0;
   for (const BinPoint& point : vPoints) dLargest = std::max(dLargest, std::fabs(point.m_nY));
@@ -91,6 +130,7 @@ void SpatialKeyGenerator::Initialize(const KeyLib::BoxA& coverage, int nShallowe
   } else if (!LayOutCoverage(fMarginFactor)) {
     return;
   }
+  LayOutReach();
   m_pSharedHandle = GetKeyHandle();
 }
 
@@ -111,6 +151,16 @@ bool SpatialKeyGenerator::LayOutCoverage(float fMarginFactor) {
   const float fMargin = std::max(fMarginFactor, 0.0F) * static_cast<float>(m_keyBox.Height());
   m_nRootMargin = std::max(KeyLib::TruncateCoordinate(fMargin), 0);
   return true;
+}
+
+void SpatialKeyGenerator::LayOutReach() {
+  m_keyReach = Grown(m_keyBox, KeyLib::ClampCoordinate(m_nRootMargin >> m_nShallowestLevel));
+  // A bound by the triangle inequality: a degree of longitude is no longer than one of latitude.
+  const int64_t nEastward = std::max<int64_t>(WidthOf(m_coverage) - m_keyBox.Width(), 0);
+  const int64_t nPolarward =
+      std::max<int64_t>({int64_t{m_coverage.Ne().Lat()} - m_keyBox.max.y,
+                         int64_t{m_keyBox.min.y} - m_coverage.Sw().Lat(), 0});
+  m_dKeyingShift = static_cast<double>(nEastward + nPolarward) * kEarthRadiusMeters * kPi / kMaxLon;
 }
 
 KeyLib::KeyHandle SpatialKeyGenerator::GetKeyHandle() const {
@@ -147,8 +197,16 @@ KeyPoint SpatialKeyGenerator::ToKeyPoint(const BinPoint& point) const {
 std::vector<KeyPoint> SpatialKeyGenerator::ToKeyPoints(const BinPoint* pPoints,
                                                        size_t nCount) const {
   std::vector<KeyPoint> vKeyPoints(nCount);
-  for (size_t i = 0; i < nCount; ++i) vKeyPoints[i] = ToKeyPoint(pPoints[i]);
+  for (size_t i = 0; i < nCount; ++i) vKeyPoints[i] = ClampedInto(m_keyBox, ToKeyPoint(pPoints[i]));
   return vKeyPoints;
+}
+
+KeyBox SpatialKeyGenerator::ToKeyedBox(const KeyLib::BoxA& box) const {
+  KeyBox keyed{ClampedInto(m_keyReach, ToKeyPoint(box.Sw())),
+               ClampedInto(m_keyReach, ToKeyPoint(box.Ne()))};
+  MoveOffTheBorder(keyed.min.x, keyed.max.x, m_keyReach.min.x, m_keyReach.max.x);
+  MoveOffTheBorder(keyed.min.y, keyed.max.y, m_keyReach.min.y, m_keyReach.max.y);
+  return keyed;
 }
 
 SpatialKey SpatialKeyGenerator::KeyOf(const KeyLib::keyGeometry& geometry) const {
@@ -160,7 +218,8 @@ SpatialKey SpatialKeyGenerator::KeyOf(const KeyLib::keyGeometry& geometry) const
 }
 
 SpatialKey SpatialKeyGenerator::IndexKey(const KeyLib::PointA& point) const {
-  return m_coverage.Contains(point) ? KeyOf(ToKeyPoint(point)) : kNoSpatialKey;
+  if (!m_coverage.Contains(point)) return kNoSpatialKey;
+  return KeyOf(ClampedInto(m_keyReach, ToKeyPoint(point)));
 }
 
 SpatialKey SpatialKeyGenerator::IndexKey(const BinPoint& point) const {
@@ -169,7 +228,10 @@ SpatialKey SpatialKeyGenerator::IndexKey(const BinPoint& point) const {
 
 SpatialKey SpatialKeyGenerator::IndexKey(const KeyLib::BoxA& box) const {
   if (!m_coverage.Contains(box)) return kNoSpatialKey;
-  return KeyOf(KeyBox{ToKeyPoint(box.Sw()), ToKeyPoint(box.Ne())});
+  const KeyBox keyed = ToKeyedBox(box);
+  // In a key space without area, where only a point can be held.
+  if (keyed.min == keyed.max && m_keyReach.min == m_keyReach.max) return KeyOf(keyed.min);
+  return KeyOf(keyed);
 }
 
 SpatialKey SpatialKeyGenerator::IndexKey(const BinRectangle& rectangle) const {
@@ -188,14 +250,14 @@ void SpatialKeyGenerator::AppendRanges(const KeyLib::keyGeometry& geometry,
 
 void SpatialKeyGenerator::QueryKeys(const KeyLib::PointA& point,
                                     std::vector<SpatialKeyRange>& vRanges) const {
-  if (m_coverage.Contains(point)) AppendRanges(ToKeyPoint(point), vRanges);
+  if (m_coverage.Contains(point)) AppendRanges(ClampedInto(m_keyBox, ToKeyPoint(point)), vRanges);
 }
 
 void SpatialKeyGenerator::QueryKeys(const KeyLib::BoxA& box, std::vector<SpatialKeyRange>& vRanges,
                                     SpatialKeyRange wanted) const {
   if (!m_coverage.Contains(box)) return;
-  const KeyPoint min = ToKeyPoint(box.Sw());
-  const KeyPoint max = ToKeyPoint(box.Ne());
+  const KeyPoint min = ClampedInto(m_keyBox, ToKeyPoint(box.Sw()));
+  const KeyPoint max = ClampedInto(m_keyBox, ToKeyPoint(box.Ne()));
   if (min == max) {
     AppendRanges(min, vRanges, wanted);
     return;
@@ -215,10 +277,35 @@ void SpatialKeyGenerator::QueryKeys(const BinBandHull& hull,
   const std::vector<BinPoint>& vPoints = hull.m_vPoints;
   if (vPoints.size() < 2) return;
   const double dCosine = CosineOfLatitude(LargestAbsoluteLatitude(vPoints));
-  AppendRanges(KeyLib::keyBandHull(ToKeyPoints(vPoints.data(), vPoints.size()),
-                                   HalfSpan(hull.m_dHalfWidth, dCosine * kMetersPerUnit),
-                                   HalfSpan(hull.m_dHalfWidth, kMetersPerUnit)),
-               vRanges);
+  const int32_t nHalfY = HalfSpan(hull.m_dHalfWidth, kMetersPerUnit);
+  // The points stay where they are: a corridor is also asked a full circle east and west, and may
+  // leave the coverage anywhere. What the key box's east edge falls short of has been moved by less
+  // than a corridor a metre wide reaches to either side.
+  std::vector<KeyPoint> vCenterLine(vPoints.size());
+  std::transform(vPoints.begin(), vPoints.end(), vCenterLine.begin(),
+                 [this](const BinPoint& point) { return ToKeyPoint(point); });
+  const KeyLib::keyBandHull corridor(std::move(vCenterLine),
+                                     HalfSpan(hull.m_dHalfWidth, dCosine * kMetersPerUnit), nHalfY);
+
+  // Where the coverage reaches past the key box's latitudes, as a tiled one may, what lies beyond
+  // is keyed along that edge, at its own longitude. Near a pole a corridor reaches any longitude,
+  // so all of the edge is asked when the corridor comes near it.
+  const KeyBox& reach = corridor.m_bounds;
+  std::vector<KeyBox> vEdges;
+  if (m_coverage.Sw().Lat() < m_keyBox.min.y && int64_t{reach.min.y} - nHalfY <= m_keyBox.min.y) {
+    vEdges.push_back(Grown({m_keyBox.min, {m_keyBox.max.x, m_keyBox.min.y}}, 1));
+  }
+  if (m_coverage.Ne().Lat() > m_keyBox.max.y && int64_t{reach.max.y} + nHalfY >= m_keyBox.max.y) {
+    vEdges.push_back(Grown({{m_keyBox.min.x, m_keyBox.max.y}, m_keyBox.max}, 1));
+  }
+  if (vEdges.empty()) {
+    AppendRanges(corridor, vRanges);
+    return;
+  }
+  std::vector<SpatialKeyRange> vFound;
+  AppendRanges(corridor, vFound);
+  for (const KeyBox& edge : vEdges) AppendRanges(edge, vFound);
+  AppendMerged(std::move(vFound), vRanges);
 }
 
 bool SpatialKeyGenerator::QueryQuadcell(SpatialKey key, BinPoint& lower, BinPoint& upper,

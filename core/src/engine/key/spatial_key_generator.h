@@ -43,9 +43,16 @@ class SpatialKeyGenerator {
   bool IsValid() const { return m_pSharedHandle != nullptr; }
 
   const KeyLib::Box<KeyLib::PointLL>& GetCoverageBox() const { return m_coverage; }
+  // In key points: x runs eastward from the west edge of the key space, y is the latitude. Its east
+  // edge may fall a few units short of the coverage's, and a tiled key space stops short of the
+  // poles; what lies beyond is keyed and searched as if moved onto that edge.
+  const KeyLib::KeyBox& GetKeyBox() const { return m_keyBox; }
+  // How far, in metres, a point of the coverage may lie from where it is keyed.
+  double GetKeyingShift() const { return m_dKeyingShift; }
 
   // The key of the deepest cell whose margin box contains the object. kNoSpatialKey when there is
-  // none or the object leaves the coverage.
+  // none or the object leaves the coverage. What no keyed cell reaches is moved onto the edge of
+  // their reach, and a box there without width or height one unit inward, where cells hold it.
   SpatialKey IndexKey(const KeyLib::PointA& point) const;
   SpatialKey IndexKey(const BinPoint& point) const;
   SpatialKey IndexKey(const KeyLib::BoxA& box) const;
@@ -55,7 +62,7 @@ class SpatialKeyGenerator {
   // at the first chunk that has no key.
   void IndexKey(const BinPolyline& polyline, std::vector<PartialPolyline>& vPieces,
                 unsigned nChunkSize) const;
-  // Cuts the polyline along cell borders.
+  // Cuts the polyline along cell borders. This and the polygon form move points into the key box.
   void IndexKey(const BinPolyline& polyline, std::vector<PartialPolyline>& vPieces) const;
   // Cuts the polygon along cell borders into pieces of at most `nVertexLimit` vertices, as far as
   // the levels allow. Outer rings run clockwise. False when it cannot be cut.
@@ -63,8 +70,8 @@ class SpatialKeyGenerator {
                 unsigned nVertexLimit) const;
 
   // Appends the ranges, ascending and merged, that hold the key of everything the shape meets, its
-  // border included. A point or a box must lie within the coverage, or nothing is appended. Keys
-  // outside `wanted` may be left out.
+  // border included. A point or a box must lie within the coverage, or nothing is appended; what of
+  // it lies beyond the key box is moved into it. Keys outside `wanted` may be left out.
   void QueryKeys(const KeyLib::PointA& point, std::vector<SpatialKeyRange>& vRanges) const;
   void QueryKeys(const KeyLib::BoxA& box, std::vector<SpatialKeyRange>& vRanges,
                  SpatialKeyRange wanted = KeyLib::kAllKeys) const;
@@ -100,9 +107,13 @@ class SpatialKeyGenerator {
   void LayOutTiles();
   bool LayOutCoverage(float fMarginFactor);
 
+  void LayOutReach();
+
   KeyLib::KeyPoint ToKeyPoint(const KeyLib::PointA& point) const;
   KeyLib::KeyPoint ToKeyPoint(const BinPoint& point) const;
+  // Moved into the key box.
   std::vector<KeyLib::KeyPoint> ToKeyPoints(const BinPoint* pPoints, size_t nCount) const;
+  KeyLib::KeyBox ToKeyedBox(const KeyLib::BoxA& box) const;
   SpatialKey KeyOf(const KeyLib::keyGeometry& geometry) const;
   void AppendRanges(const KeyLib::keyGeometry& geometry, std::vector<SpatialKeyRange>& vRanges,
                     SpatialKeyRange wanted = KeyLib::kAllKeys) const;
@@ -110,6 +121,9 @@ class SpatialKeyGenerator {
   KeyLib::Box<KeyLib::PointLL> m_coverage;
   KeyLib::GeoConversionParameters m_conversion;
   KeyLib::KeyBox m_keyBox;
+  // Where the margin boxes of the keyed cells reach: the key box grown by the shallowest's margin.
+  KeyLib::KeyBox m_keyReach;
+  double m_dKeyingShift = 0;
   uint32_t m_nRootMargin = 0;
   int m_nShallowestLevel = 0;
   int m_nDeepestLevel = 0;

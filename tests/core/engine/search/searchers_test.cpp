@@ -240,7 +240,8 @@ TEST_P(Searchers, YieldEachFeatureOfTheShapesKeysOnce) {
     if (i % 4 == 0) query.m_box.m_ptMin.m_nX = -(query.m_box.m_ptMax.m_nX = BinPoint::kMaxX);
     const KeyRanges vRanges = RangesOf(query.m_box);
     std::vector<Hit> vHits = Drain(query);
-    if (m_case.set.m_coverage.m_ptMin.m_nX > m_case.set.m_coverage.m_ptMax.m_nX) {
+    // A coverage that wraps, or has no width, cuts the box in two, and each part yields its own.
+    if (m_case.set.m_coverage.m_ptMin.m_nX >= m_case.set.m_coverage.m_ptMax.m_nX) {
       std::sort(vHits.begin(), vHits.end());
     }
     ASSERT_EQ(vHits, BruteForce({}, [&](SpatialKey nKey) { return Holds(vRanges, nKey); }));
