@@ -11,9 +11,6 @@ namespace {
 
 constexpr int64_t kFullCircle = int64_t{2} * BinPoint::kMaxX;
 
-// Squaring the key space rounds, and can leave out the last units along its east edge.
-constexpr int64_t kEastEdgeInset = 32;
-
 // Distances are whole metres, computed with an error of a fraction of one.
 constexpr double kRoundingAllowance = 1;
 
@@ -31,14 +28,17 @@ int64_t WidthOf(const KeyLib::BoxA& box) {
   return nWest < nEast ? int64_t{nEast} - nWest : Eastward(nWest, nEast);
 }
 
-BinPoint MoveInto(const KeyLib::BoxA& box, const BinPoint& point) {
+// Into the part of the coverage that the key space holds. Its east edge may fall a little short of
+// the coverage's, and a tiled one stops short of the poles.
+BinPoint MoveInto(const KeyLib::BoxA& box, const KeyLib::KeyBox& keyBox, const BinPoint& point) {
   const int32_t nWest = box.Sw().Lon();
-  const int64_t nUsable = std::max<int64_t>(WidthOf(box) - kEastEdgeInset, 0);
+  const int64_t nUsable = std::min(WidthOf(box), keyBox.Width());
   int64_t nOffset = Eastward(nWest, point.m_nX);
   if (nOffset > nUsable) nOffset = nOffset - nUsable < kFullCircle - nOffset ? nUsable : 0;
   int64_t nLon = nWest + nOffset;
   if (box.Ne().Lon() < nWest && nLon > BinPoint::kMaxX) nLon -= kFullCircle;
-  return {SaturateToInt32(nLon), std::min(std::max(point.m_nY, box.Sw().Lat()), box.Ne().Lat())};
+  const int32_t nLat = std::max(point.m_nY, std::max(box.Sw().Lat(), keyBox.min.y));
+  return {SaturateToInt32(nLon), std::min(nLat, std::min(box.Ne().Lat(), keyBox.max.y))};
 }
 
 }  // namespace
@@ -60,7 +60,9 @@ std::optional<BinRectangle> BoxOfReach(const BinPoint& center, uint64_t nMeters)
 }
 
 NearestCells::NearestCells(const SpatialKeyGenerator& generator, const BinPoint& center)
-    : m_generator(generator), m_start(MoveInto(generator.GetCoverageBox(), center)) {
+    : m_generator(generator),
+      m_start(MoveInto(generator.GetCoverageBox(), generator.GetKeyBox(), center)),
+      m_dShift(generator.GetKeyingShift()) {
   if (m_start == center) return;
   m_dDetour = BinSegment(center, m_start).EarthDist();
   const KeyLib::BoxA& coverage = generator.GetCoverageBox();
@@ -70,10 +72,12 @@ NearestCells::NearestCells(const SpatialKeyGenerator& generator, const BinPoint&
 }
 
 // Why the bound holds for every feature not found yet. Such a feature is keyed by a cell whose key
-// is not searched, and lies in that cell's margin box. The generator measures each box from the
-// start to its nearest point, the shorter way round the earth, and hands out the nearest of those
-// cells: the feature lies at least that far from the start, and so at least that less the detour
-// from the centre. It also lies in the coverage, no nearer to the centre than the coverage.
+// is not searched, and lies in that cell's margin box, or no farther from it than the shift by
+// which the generator moves what lies beyond its key space. The generator measures each box from
+// the start to its nearest point, the shorter way round the earth, and hands out the nearest of
+// those cells: the feature lies at least that far from the start less the shift, and so at least
+// that less the detour from the centre. It also lies in the coverage, no nearer to the centre than
+// the coverage.
 SpatialKey NearestCells::Next(const KeyRanges& vSearched, uint64_t& nBound) const {
   uint64_t nDistance = 0;
   const SpatialKey nKey = m_generator.NextNearestKey(m_start, vSearched, nDistance);
@@ -81,7 +85,8 @@ SpatialKey NearestCells::Next(const KeyRanges& vSearched, uint64_t& nBound) cons
     nBound = kUnknownDistance;
     return nKey;
   }
-  const double dBound = std::max(static_cast<double>(nDistance) - m_dDetour, m_dToCoverage);
+  const double dBound =
+      std::max(static_cast<double>(nDistance) - m_dDetour - m_dShift, m_dToCoverage);
   nBound = static_cast<uint64_t>(std::max(dBound - kRoundingAllowance, 0.0));
   return nKey;
 }

@@ -24,6 +24,7 @@ class NearestCells {
  private:
   const SpatialKeyGenerator& m_generator;
   BinPoint m_start;          // The centre, moved into the key space.
-  double m_dDetour = 0;      // How far it was moved.
+  double m_dShift;           // How far the generator may move a feature to key it.
+  double m_dDetour = 0;      // How far the centre was moved.
   double m_dToCoverage = 0;  // The least distance from the centre to any feature.
 };

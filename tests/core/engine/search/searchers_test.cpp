@@ -45,6 +45,8 @@ const BinRectangle kParallel(8000000, 59000000, 11000000, 59000000);
 const BinRectangle kParallelAcrossMeridian(179000000, -17000000, -179000000, -17000000);
 const BinRectangle kOneMeridian(9500000, 58000000, 9500000, 60000000);
 const BinRectangle kOnePoint(9500000, 59000000, 9500000, 59000000);
+// Beyond the latitudes of map tiles.
+const BinRectangle kSouthPolarCap(-180000000, -89900000, 180000000, -70000000);
 
 const struct MapCase {
   const char* szName;
@@ -64,6 +66,7 @@ const struct MapCase {
      {256, 400}},
     {"OneMeridian", {"CC", kGeometryPoint, kOneMeridian, 1, {}, 0, 10, 0.25f}, {0, 40}},
     {"OnePoint", {"CC", kGeometryPoint, kOnePoint, 1, {}, 0, 4, 0}, {0, 40}},
+    {"TiledPolarCap", {"CC", kGeometryPoint, kSouthPolarCap, 2, {24, 256}, 0, 9, -1}, {256, 400}},
 };
 const Pattern kOneKeyPatterns[] = {{"1", {1}}, {"2", {2}}, {"7", {7}}};
 const CacheSizes kCaches[] = {kNoCaches, {0, 20, 10, 10}, kTinyCaches, kLargeCaches};
@@ -414,10 +417,10 @@ TEST_P(Searchers, FindTheNearestFeaturesFromOutsideTheMap) {
 }
 
 TEST_P(Searchers, FindTheNearestFeaturesAcrossThe180thMeridian) {
-  const BinPoint aCenters[] = {{-179793467, -30669898}, {179900000, -25000000},
-                               {-180000000, -12000000}, {180000000, -39000000},
-                               {179250000, -20000000},  {-179990000, 60000000},
-                               {179990000, 88500000},   {0, 89900000}};
+  const BinPoint aCenters[] = {
+      {-179793467, -30669898}, {179900000, -25000000}, {-180000000, -12000000},
+      {180000000, -39000000},  {179250000, -20000000}, {-179990000, 60000000},
+      {179990000, 88500000},   {0, 89900000},          {-38712249, -87597000}};
   for (const BinPoint& center : aCenters) {
     for (const double dRadius : {200000.0, 1500000.0, 1e9}) {
       for (const Pattern& pattern : {kPatterns[0], kPatterns[2]}) {

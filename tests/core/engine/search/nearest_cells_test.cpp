@@ -1,0 +1,44 @@
+#include "engine/search/nearest_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "common/geometry/bin_segment.h"
+#include "engine/key/map_coordinates.h"
+
+namespace {
+
+constexpr int kDegree = 1'000'000;
+
+// Map tiles stop at 85.05 degrees, short of the coverage. The features beyond are keyed on the
+// tiles' edge, and no cell may be handed out with a bound beyond the distance of one it keys.
+TEST(NearestCells, BoundNoFeatureOfATiledCoverageThatReachesPastTheTiles) {
+  const SpatialKeyGenerator generator(
+      BoxOf({-180 * kDegree, -89'900'000, 180 * kDegree, -70 * kDegree}), 0, 6, -1, true);
+  std::mt19937 random(1);
+  std::uniform_int_distribution<int32_t> lon(-180 * kDegree, 180 * kDegree);
+  std::uniform_int_distribution<int32_t> lat(-89'900'000, -80 * kDegree);
+  const BinPoint aCenters[] = {
+      {-38'712'249, -87'597'000}, {0, -89'900'000}, {170 * kDegree, -75 * kDegree}};
+  for (const BinPoint& center : aCenters) {
+    const NearestCells cells(generator, center);
+    for (int i = 0; i < 40; ++i) {
+      const BinPoint feature(lon(random), lat(random));
+      const SpatialKey nKey = generator.IndexKey(feature);
+      ASSERT_NE(nKey, kNoSpatialKey);
+      const double dDistance = BinSegment(center, feature).EarthDist();
+      KeyRanges vSearched;
+      uint64_t nBound = 0;
+      SpatialKey nNext = kNoSpatialKey;
+      while ((nNext = cells.Next(vSearched, nBound)) != nKey) {
+        ASSERT_NE(nNext, kNoSpatialKey) << feature.m_nX << ' ' << feature.m_nY;
+        ASSERT_LE(nBound, dDistance) << feature.m_nX << ' ' << feature.m_nY;
+        AddRange(vSearched, {nNext, nNext});
+      }
+      EXPECT_LE(nBound, dDistance) << feature.m_nX << ' ' << feature.m_nY;
+    }
+  }
+}
+
+}  // namespace
