@@ -17,20 +17,6 @@ using Texts = std::vector<std::string>;
 
 std::string Upper(const std::string& strText) { return GeocodeStringUtils::StringToUpper(strText); }
 
-MapSource InUpperCase(MapSource source) {
-  const auto raise = [](Place& place) {
-    place.m_strState = Upper(place.m_strState);
-    place.m_strCity = Upper(place.m_strCity);
-  };
-  for (SourceCity& city : source.m_vCities) raise(city.m_place);
-  for (SourcePostalCode& code : source.m_vPostalCodes) raise(code.m_place);
-  for (SourceRoad& road : source.m_vRoads) {
-    raise(road.m_place);
-    road.m_strName = Upper(road.m_strName);
-  }
-  return source;
-}
-
 // "TEXT (lat lon)" in upper case, since each map answers in its own spelling. Degrees to five
 // places.
 template <class Record>

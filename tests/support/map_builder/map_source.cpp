@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "utility/text/geocode_string_utils.h"
+
 namespace test {
 namespace {
 
@@ -156,5 +158,19 @@ MapSource ReadMapSource(const std::string& strFolder) {
 }
 
 std::string SampleTownFolder() { return SAMPLE_TOWN_FOLDER; }
+
+MapSource InUpperCase(MapSource source) {
+  const auto raise = [](Place& place) {
+    place.m_strState = GeocodeStringUtils::StringToUpper(place.m_strState);
+    place.m_strCity = GeocodeStringUtils::StringToUpper(place.m_strCity);
+  };
+  for (SourceCity& city : source.m_vCities) raise(city.m_place);
+  for (SourcePostalCode& code : source.m_vPostalCodes) raise(code.m_place);
+  for (SourceRoad& road : source.m_vRoads) {
+    raise(road.m_place);
+    road.m_strName = GeocodeStringUtils::StringToUpper(road.m_strName);
+  }
+  return source;
+}
 
 }  // namespace test

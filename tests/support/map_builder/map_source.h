@@ -92,4 +92,8 @@ MapSource ReadMapSource(const std::string& strFolder);
 // The source folder of the invented town in examples/.
 std::string SampleTownFolder();
 
+// The same source with every city, state and road name in upper case, as many public street files
+// store them.
+MapSource InUpperCase(MapSource source);
+
 }  // namespace test
