@@ -1,0 +1,156 @@
+// What the application sees of a map must not depend on whether the map stores its names in mixed
+// or in upper case, nor on the case in which the user types: the answers agree but for the case of
+// the names that the map spells out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "support/facade/questions.h"
+#include "support/facade/running_library.h"
+#include "support/map_builder/map_builder.h"
+#include "utility/text/geocode_string_utils.h"
+
+namespace test {
+namespace {
+
+std::string Upper(const std::string& strText) { return GeocodeStringUtils::StringToUpper(strText); }
+
+std::string Lower(std::string strText) {
+  for (char& c : strText) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return strText;
+}
+
+std::string Position(double dLat, double dLon) {
+  char szPosition[64];
+  std::snprintf(szPosition, sizeof(szPosition), " (%.5f %.5f)", dLat, dLon);
+  return szPosition;
+}
+
+// One line for each result, in upper case: "NAME (lat lon)" for a search, "LABEL; QUERY" for a
+// suggestion. Nothing at all when there is no response.
+std::vector<std::string> Read(const Question& question, const Answer& answer) {
+  std::vector<std::string> vLines;
+  if (answer.empty()) return vLines;
+  if (std::holds_alternative<proto::EntitySuggestionsRequest>(question.m_request)) {
+    proto::EntitySuggestionsResponse response;
+    response.ParseFromString(answer);
+    for (const auto& result : response.result()) {
+      vLines.push_back(
+          Upper(result.suggestion().display_label() + "; " + result.suggestion().query()));
+    }
+    return vLines;
+  }
+  proto::EntitySearchResponse response;
+  response.ParseFromString(answer);
+  for (const auto& result : response.result()) {
+    const proto::Entity& entity = result.entity();
+    vLines.push_back(Upper(entity.name()) +
+                     Position(entity.rooftop_geocode().lat(), entity.rooftop_geocode().lon()));
+  }
+  return vLines;
+}
+
+using Spelling = std::function<std::string(const std::string&)>;
+
+struct Asked {
+  const char* szWhat;
+  std::function<Question(const Spelling&)> ask;
+  std::vector<std::string> right;
+};
+
+const BinPoint kInElmford = At(45.902, -119.4955);
+
+// The texts as the sample town's names spell them; each is also asked in lower and in upper case.
+const std::vector<Asked> kAskedOfSampleTown = {
+    {"a house number in a city and state",
+     [](const Spelling& s) {
+       return AddressQuestion(s("250 Main St"), s("Elmford, OR"), kInElmford);
+     },
+     {"250 MAIN ST, ELMFORD, OR (45.90200 -119.49546)"}},
+    {"a house number in a city of two states",
+     [](const Spelling& s) { return AddressQuestion(s("150 Main St"), s("Elmford"), kInElmford); },
+     {"150 MAIN ST, ELMFORD, OR (45.90200 -119.49846)",
+      "150 MAIN ST, ELMFORD, WA (46.30000 -119.89846)"}},
+    {"a house number by postal code",
+     [](const Spelling& s) { return AddressQuestion(s("150 Water St"), "99481", kInElmford); },
+     {"150 WATER ST, NORTHBANK, WA (45.92000 -119.49846)"}},
+    {"a house number nearby",
+     [](const Spelling& s) { return AddressQuestion(s("1500 Winding Creek Rd"), "", kInElmford); },
+     {"1500 WINDING CREEK RD, ELMFORD, OR (45.89098 -119.51353)"}},
+    {"a junction",
+     [](const Spelling& s) {
+       return AddressQuestion(s("Birch St and 3rd Ave"), s("Elmford, OR"), kInElmford);
+     },
+     {"BIRCH ST @ 3RD AVE, ELMFORD, OR (45.90400 -119.49700)"}},
+    {"a junction nearby",
+     [](const Spelling& s) { return AddressQuestion(s("Main St @ Birch St"), "", kInElmford); },
+     {"BIRCH ST @ MAIN ST, ELMFORD, OR (45.90200 -119.49700)"}},
+    {"a junction by the starts of the names",
+     [](const Spelling& s) {
+       return AddressQuestion(s("Main @ Bir"), s("Elmford OR"), kInElmford);
+     },
+     {"MAIN ST @ BIRCH ST, ELMFORD, OR (45.90200 -119.49700)"}},
+    {"the streets that begin alike",
+     [](const Spelling& s) { return AddressQuestion(s("Orchard"), s("Elmford OR"), kInElmford); },
+     {"ORCHARD WAY, ELMFORD, OR (45.90200 -119.50100)",
+      "ORCHARD LOOP, ELMFORD, OR (45.90160 -119.50350)"}},
+    {"a city and state",
+     [](const Spelling& s) { return AddressQuestion("", s("Northbank, WA"), kInElmford); },
+     {"NORTHBANK, WA (45.92100 -119.49700)"}},
+    {"a city of two states",
+     [](const Spelling& s) { return AddressQuestion("", s("Elmford"), kInElmford); },
+     {"ELMFORD, OR (45.90200 -119.49550)", "ELMFORD, WA (46.30100 -119.89850)"}},
+    {"a city and postal code",
+     [](const Spelling& s) { return AddressQuestion("", s("Elm Hollow 97993"), kInElmford); },
+     {"ELM HOLLOW, OR 97993 (45.88120 -119.52880)"}},
+    {"a postal code",
+     [](const Spelling&) { return AddressQuestion("", "97992", kInElmford); },
+     {"ELMFORD, OR 97992 (45.90200 -119.49100)"}},
+    {"cities by the start of their names",
+     [](const Spelling& s) { return CityQuestion(s("Elm"), kInElmford); },
+     {"ELMFORD, OR; CITY=ELMFORD;STATE=OR", "ELM HOLLOW, OR; CITY=ELM HOLLOW;STATE=OR",
+      "ELMFORD, WA; CITY=ELMFORD;STATE=WA"}},
+    {"the streets at a position",
+     [](const Spelling&) { return ReverseQuestion(At(45.9019, -119.4971)); },
+     {"BIRCH ST @ MAIN ST ELMFORD, OR (45.90190 -119.49700)",
+      "MAIN ST @ BIRCH ST ELMFORD, OR (45.90200 -119.49710)"}},
+};
+
+std::vector<std::vector<std::string>> AnswersOn(const MapSource& source,
+                                                const std::vector<Asked>& vAsked) {
+  const TempDir map;
+  BuildMap(source, map.Path());
+  const RunningLibrary library(map);
+  EXPECT_TRUE(library.HasStarted());
+  std::vector<std::vector<std::string>> vAnswers;
+  for (const Spelling& spelling :
+       {Spelling([](const std::string& s) { return s; }), Spelling(Lower), Spelling(Upper)}) {
+    for (const Asked& asked : vAsked) {
+      const Question question = asked.ask(spelling);
+      vAnswers.push_back(Read(question, Ask(question)));
+    }
+  }
+  return vAnswers;
+}
+
+void ExpectAlike(const MapSource& source, const std::vector<Asked>& vAsked) {
+  const auto vMixed = AnswersOn(source, vAsked);
+  const auto vUpper = AnswersOn(InUpperCase(source), vAsked);
+  const char* const szSpellings[] = {"as the map spells it", "in lower case", "in upper case"};
+  for (size_t i = 0; i < vMixed.size(); ++i) {
+    const Asked& asked = vAsked[i % vAsked.size()];
+    const char* szTyped = szSpellings[i / vAsked.size()];
+    EXPECT_EQ(vMixed[i], asked.right) << asked.szWhat << ", typed " << szTyped << ", mixed case";
+    EXPECT_EQ(vUpper[i], asked.right) << asked.szWhat << ", typed " << szTyped << ", upper case";
+  }
+}
+
+TEST(StoredCase, TheApplicationGetsTheSameAnswersWhateverTheCase) {
+  ExpectAlike(ReadMapSource(SampleTownFolder()), kAskedOfSampleTown);
+}
+
+}  // namespace
+}  // namespace test
