@@ -16,6 +16,7 @@
 #include "quilo/geocoding/positions.h"
 #include "quilo/service/config_names.h"
 #include "road_memo.h"
+#include "utility/text/geocode_string_utils.h"
 
 namespace quilo {
 namespace {
@@ -42,10 +43,14 @@ struct CRgcDataCmp {
   }
 };
 
+// Roads as near as each other, as those that meet where the position is, come in the order of their
+// names in upper case, which does not depend on how the map spells them.
 struct CRgcDataDistanceLess {
   template <class Record>
   bool operator()(const Record& pA, const Record& pB) const {
-    return pA->m_dDistance < pB->m_dDistance;
+    if (pA->m_dDistance != pB->m_dDistance) return pA->m_dDistance < pB->m_dDistance;
+    return GeocodeStringUtils::StringToUpper(pA->m_strStreetName) <
+           GeocodeStringUtils::StringToUpper(pB->m_strStreetName);
   }
 };
 

@@ -152,5 +152,23 @@ TEST(StoredCase, TheApplicationGetsTheSameAnswersWhateverTheCase) {
   ExpectAlike(ReadMapSource(SampleTownFolder()), kAskedOfSampleTown);
 }
 
+// "DeKalb" comes before "Deer" as stored, after it in upper case.
+MapSource Dekalb() {
+  const Place dekalb{"USA", "IL", "DeKalb"};
+  MapSource source;
+  source.m_vCities = {{dekalb, At(41.93, -88.75)}};
+  source.m_vRoads = {
+      {dekalb, "DeKalb Ave", {1, 99}, {2, 98}, {At(41.930, -88.750), At(41.930, -88.747)}},
+      {dekalb, "Deer Run", {1, 99}, {2, 98}, {At(41.930, -88.750), At(41.932, -88.750)}}};
+  return source;
+}
+
+TEST(StoredCase, OrdersStreetsAsNearAsEachOtherAlikeWhateverTheCase) {
+  ExpectAlike(Dekalb(), {{"the streets at their junction",
+                          [](const Spelling&) { return ReverseQuestion(At(41.930, -88.750)); },
+                          {"DEER RUN @ DEKALB AVE DEKALB, IL (41.93000 -88.75000)",
+                           "DEKALB AVE @ DEER RUN DEKALB, IL (41.93000 -88.75000)"}}});
+}
+
 }  // namespace
 }  // namespace test
