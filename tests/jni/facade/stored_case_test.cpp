@@ -170,5 +170,34 @@ TEST(StoredCase, OrdersStreetsAsNearAsEachOtherAlikeWhateverTheCase) {
                            "DEKALB AVE @ DEER RUN DEKALB, IL (41.93000 -88.75000)"}}});
 }
 
+// Latin-1 letters have their cases too, and the state is named in full.
+MapSource Espanola() {
+  const Place espanola{"USA", "New Mexico", "Española"};
+  MapSource source;
+  source.m_vCities = {{espanola, At(35.991, -106.081)}};
+  source.m_vRoads = {{espanola,
+                      "Calle Año Nuevo",
+                      {1, 99},
+                      {2, 98},
+                      {At(35.990, -106.082), At(35.990, -106.079)}}};
+  return source;
+}
+
+TEST(StoredCase, FindsNamesOfLatinLettersWhateverTheCase) {
+  const BinPoint inEspanola = At(35.991, -106.081);
+  ExpectAlike(Espanola(), {{"a house number",
+                            [&](const Spelling& s) {
+                              return AddressQuestion(s("50 Calle Año Nuevo"),
+                                                     s("Española, New Mexico"), inEspanola);
+                            },
+                            {"50 CALLE AÑO NUEVO, ESPAÑOLA, NEW MEXICO (35.99000 -106.08050)"}},
+                           {"the street at a position",
+                            [](const Spelling&) { return ReverseQuestion(At(35.9901, -106.0805)); },
+                            {"CALLE AÑO NUEVO ESPAÑOLA, NEW MEXICO (35.99000 -106.08050)"}},
+                           {"a city",
+                            [&](const Spelling& s) { return CityQuestion(s("Españ"), inEspanola); },
+                            {"ESPAÑOLA, NEW MEXICO; CITY=ESPAÑOLA;STATE=NEW MEXICO"}}});
+}
+
 }  // namespace
 }  // namespace test
