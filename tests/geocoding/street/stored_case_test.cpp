@@ -150,6 +150,41 @@ TEST(StoredCase, GivesTheSameAnswersOnTheSampleTown) {
           return PlaceTexts(vCities);
         },
         {"ELMFORD, OR (45.90200 -119.49550)", "ELM HOLLOW, OR (45.88100 -119.52850)"}},
+       {"the house numbers of a street",
+        [](const ServiceGeoCoding& s) {
+          DoorNumberRange range;
+          s.GetDoorNumberRange("usa", "or", "elmford", "main st", range);
+          return Texts{range.m_strLow + "-" + range.m_strHigh};
+        },
+        {"100-449"}},
+       {"a one-line address",
+        [](const ServiceGeoCoding& s) {
+          quilo::FullAddress request;
+          request.m_strCountry = "USA";
+          s.SplitOnebox("150 main st elm hollow or 97993", request);
+          return Texts{request.m_strLine1 + "|" + request.m_strLine2 + "|" + request.m_strCountry};
+        },
+        {"150 MAIN ST|ELM HOLLOW OR 97993|USA"}},
+       {"the middle of a street named in lower case",
+        [](const ServiceGeoCoding& s) {
+          StreetAddress address;
+          address.m_strCountry = "USA";
+          address.m_strState = "or";
+          address.m_strCity = "elmford";
+          address.m_strStreet = "orchard way";
+          return s.GetStreetMiddleAddress(&address) == quilo::kSuccess
+                     ? Texts{Text(address.m_strStreet, address)}
+                     : Texts();
+        },
+        {"ORCHARD WAY (45.90200 -119.50100)"}},
+       {"cities of a postal code",
+        [](const ServiceGeoCoding& s) {
+          int nCount = 0;
+          std::vector<CityCenterAddress> vCities;
+          s.GetZipCandidate("99482", nullptr, nCount, vCities, nullptr);
+          return PlaceTexts(vCities);
+        },
+        {"ELMFORD, WA (46.30100 -119.89850)"}},
        {"the centre of a city named in upper case",
         [](const ServiceGeoCoding& s) {
           CityCenterAddress city;
