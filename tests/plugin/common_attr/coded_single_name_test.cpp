@@ -32,7 +32,7 @@ TEST(SingleNameV1, MeasuresAnEmptyNameButDoesNotDecodeIt) {
   const SingleNameV1Writer writer({{"", "eng"}, {"ELM", "ger"}});
   EncodingCheck<SingleNameV1Impl> check(writer.CommonData());
   const BitWriter record = writer.Record({"", "eng"});
-  EXPECT_TRUE(check.Rejects(record));
+  EXPECT_TRUE(check.RejectsAlone(record));
   EXPECT_EQ(check.GetPlugin().BitSize(nullptr, {}, record.Data().data(), 0, 0),
             static_cast<int>(record.BitCount()));
 }

@@ -87,12 +87,12 @@ TEST(MultiNameV1, RefusesAnEmptyListAnEmptyNameAndCountsBeyondAByte) {
   const NameSections tooMany = {vMany, vMany};
   const MultiNameV1Writer writer({{}, emptyName, tooMany});
   EncodingCheck<MultiNameV1Impl> check(writer.CommonData());
-  EXPECT_TRUE(check.Rejects(writer.Record(emptyName)));
+  EXPECT_TRUE(check.RejectsAlone(writer.Record(emptyName)));
   // 129 + 129 names end at 2, in 8 bits.
   EXPECT_TRUE(check.RejectsAlone(writer.Record(tooMany, 2)));
 
   const BitWriter emptyList = writer.Record({});
-  EXPECT_TRUE(check.Rejects(emptyList));
+  EXPECT_TRUE(check.RejectsAlone(emptyList));
   EXPECT_EQ(check.GetPlugin().BitSize(nullptr, {}, emptyList.Data().data(), 0, 0),
             static_cast<int>(emptyList.BitCount()));
 }

@@ -151,7 +151,7 @@ TEST_F(CodedSigns, DamagedValuesAreRejected) {
   EXPECT_TRUE(check.Rejects(BitWriter().U16(15))) << "shorter than its own size field";
   EXPECT_TRUE(check.Rejects(BitWriter().U16(20).Append(Head(1, 0)).Bits(0, kMaskBits)))
       << "overrun";
-  EXPECT_TRUE(check.Rejects(SizedSignValue(Head(1, 0).Bits(2, kMaskBits)))) << "no such mask";
+  EXPECT_TRUE(check.RejectsAlone(SizedSignValue(Head(1, 0).Bits(2, kMaskBits)))) << "no such mask";
 }
 
 TEST_F(CodedSigns, ATextNeedsTablesAndAnEndingCell) {
@@ -176,17 +176,17 @@ TEST_F(CodedSigns, ATextNeedsTablesAndAnEndingCell) {
   using Check = EncodingCheck<NewSignpostRelaV1Impl>;
   EXPECT_FALSE(Check(commonData(0, ending)).Rejects(name));
   EXPECT_FALSE(Check(commonData(0, ending)).Rejects(number));
-  EXPECT_TRUE(Check(commonData(0, "Main")).Rejects(name)) << "the only cell is no ending";
-  EXPECT_TRUE(Check(commonData(1, ending)).Rejects(name)) << "no such cell";
-  EXPECT_TRUE(Check(Bytes(20)).Rejects(name)) << "no tables";
+  EXPECT_TRUE(Check(commonData(0, "Main")).RejectsAlone(name)) << "the only cell is no ending";
+  EXPECT_TRUE(Check(commonData(1, ending)).RejectsAlone(name)) << "no such cell";
+  EXPECT_TRUE(Check(Bytes(20)).RejectsAlone(name)) << "no tables";
 
   Check noNames(commonData(0, ending, kNoNames));
-  EXPECT_TRUE(noNames.Rejects(name));
+  EXPECT_TRUE(noNames.RejectsAlone(name));
   EXPECT_FALSE(noNames.Rejects(number));
   EXPECT_FALSE(noNames.Rejects(neither));
   Check noNumbers(commonData(0, ending, kNoNumbers));
   EXPECT_FALSE(noNumbers.Rejects(name));
-  EXPECT_TRUE(noNumbers.Rejects(number));
+  EXPECT_TRUE(noNumbers.RejectsAlone(number));
   EXPECT_FALSE(noNumbers.Rejects(neither));
 }
 

@@ -38,7 +38,7 @@ TEST(AdminAreaStd, OrdersItsAreasByLanguage) {
 TEST(AdminAreaStd, RejectsDamagedRecords) {
   EncodingCheck<AdminAreaStdImpl> check;
   EXPECT_TRUE(check.Rejects(BitWriter().Align().U16(0).U32(0)));
-  EXPECT_TRUE(check.Rejects(BitWriter().Align().U16(5).TerminatedText("A>>B")));
+  EXPECT_TRUE(check.RejectsAlone(BitWriter().Align().U16(5).TerminatedText("A>>B")));
   EXPECT_TRUE(check.Rejects(BitWriter().Align().U16(13).TerminatedText("A>>B>>C>>D>>E")));
 }
 

@@ -63,7 +63,7 @@ TEST(StreetNameRecord, RejectsAnUnknownWordAndAnEmptyName) {
   BitWriter unknownWord;
   EXPECT_TRUE(check.Rejects(tables.Word(unknownWord, 2)));
   BitWriter empty;
-  EXPECT_TRUE(check.Rejects(tables.Spell(empty, {"", 1})));
+  EXPECT_TRUE(check.RejectsAlone(tables.Spell(empty, {"", 1})));
   EXPECT_EQ(check.GetPlugin().BitSize(nullptr, {}, empty.Data().data(), 0, 0),
             static_cast<int>(empty.BitCount()));
 }

@@ -102,7 +102,7 @@ TEST(CountryV1, SelectsACodeOfAtMostThreeCharacters) {
   EXPECT_EQ(ToKivText(check.Decode(BitWriter().Bits(0, 2))), "USA");
   EXPECT_STREQ(check.Decode(BitWriter().Bits(1, 2)).GetCountry(), "D");
   EXPECT_STREQ(check.Decode(BitWriter().Bits(2, 2)).GetCountry(), "CAN");
-  EXPECT_TRUE(check.Rejects(BitWriter().Bits(3, 2)));
+  EXPECT_TRUE(check.RejectsAlone(BitWriter().Bits(3, 2)));
   EXPECT_EQ(LoadCommonData(check.GetPlugin(), Sized(Bytes(10))), -1);
 
   EXPECT_STREQ(EncodingCheck<CountryV1Impl>(Sized({})).Decode(BitWriter()).GetCountry(), "");

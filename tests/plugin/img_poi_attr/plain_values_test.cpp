@@ -81,7 +81,7 @@ TEST(Direction, DecodesAListOfTwelveBitValues) {
 
   EXPECT_EQ(check.Decode(BitWriter().Align().U16(0)).GetDirection(&pValues), 0u);
   EXPECT_EQ(pValues, nullptr);
-  EXPECT_TRUE(check.Rejects(BitWriter().Align().U16(1).U16(4096)));
+  EXPECT_TRUE(check.RejectsAlone(BitWriter().Align().U16(1).U16(4096)));
   EXPECT_TRUE(check.Rejects(BitWriter().Align().U16(0xFFFF).U16(1)));
 }
 

@@ -103,8 +103,8 @@ TEST_F(ImgRdNameV2Test, DecodesTheNamesThatArePresentAndKeepsNoneOfTheLastRoad) 
 
 TEST_F(ImgRdNameV2Test, RefusesAnEmptyNameAndAnUnknownLanguage) {
   EncodingCheck<ImgRdNameV2Impl> check(CommonData());
-  EXPECT_TRUE(check.Rejects(Record(kName, {{"", 0}})));
-  EXPECT_TRUE(check.Rejects(Record(kNumber, {{"I-80", 3}})));
+  EXPECT_TRUE(check.RejectsAlone(Record(kName, {{"", 0}})));
+  EXPECT_TRUE(check.RejectsAlone(Record(kNumber, {{"I-80", 3}})));
 }
 
 TEST_F(ImgRdNameV2Test, WithoutLanguagesNamesHaveNoTagAndNoIndex) {
