@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <stdexcept>
+
 #include "plugin/geometry_attr/bounding_box_impl.h"
 #include "plugin/geometry_attr/point_std_impl.h"
 #include "plugin/geometry_attr/point_v1_impl.h"
@@ -104,6 +107,78 @@ TEST(PointV1, TakesOverTheFeaturesPosition) {
   SourceMap other;
   PointV1 orphan(&other.Open<PointStdImpl>("Elsewhere", EncodePointStd({1, 2})));
   EXPECT_EQ(orphan.FromFeature(other.m_id), VESK_NO_ATTRIBUTE);
+}
+
+// Map tiles stop at 85.05 degrees, and squaring a key space may end it a unit or two short of the
+// coverage's east edge, so a feature there lies outside its cell. Its point reads back as near as
+// the encoding can hold it, or the writer refuses it.
+template <class Plugin, class Encode>
+void ExpectPointsBeyondTheirCellsAreNearOrRefused(const SetSpec& options, const Points& vPoints,
+                                                  Encode encode, int nTolerance) {
+  MapWriter map;
+  SetWriter& set = map.AddSet(options);
+  const int nShape = set.AddAttribute(AttributeOf<Plugin>("ShapePoint"));
+  std::vector<bool> vWritten;
+  for (const BinPoint& point : vPoints) set.AddFeature(point);
+  for (uint32_t i = 0; i < vPoints.size(); ++i) {
+    const BinRectangle cell = QuadCellOf(set, i);
+    ASSERT_FALSE(cell.Contains(vPoints[i])) << vPoints[i].m_nX << ' ' << vPoints[i].m_nY;
+    try {
+      set.Put(i, nShape, encode(set, i, vPoints[i]), {1});
+      vWritten.push_back(true);
+    } catch (const std::invalid_argument&) {
+      set.Put(i, nShape, BitWriter().U16(0), {1});
+      vWritten.push_back(false);
+    }
+  }
+  TestDataset data;
+  data.Register<Plugin>();
+  ASSERT_EQ(data.Open(map), VESK_OK);
+  for (uint32_t i = 0; i < vPoints.size(); ++i) {
+    if (!vWritten[i]) continue;
+    const BinPoint point =
+        PositionOf(*data.Reader().GetAttribute<AttrPoint>(set.Id(i), "ShapePoint"));
+    EXPECT_NEAR(point.m_nX, vPoints[i].m_nX, nTolerance) << i;
+    EXPECT_NEAR(point.m_nY, vPoints[i].m_nY, nTolerance) << i;
+  }
+}
+
+// The first of some random coverages whose key space ends short of the east edge.
+SetSpec CoverageWithAShortKeySpace() {
+  std::mt19937 random(1);
+  for (int i = 0; i < 1000; ++i) {
+    const int32_t nX = -179000000 + static_cast<int32_t>(random() % 270000000);
+    const int32_t nY = -88000000 + static_cast<int32_t>(random() % 160000000);
+    const BinRectangle coverage(
+        nX, nY, nX + 1000000 + static_cast<int32_t>(random() % 60000000),
+        std::min(nY + 1000 + static_cast<int32_t>(random() % 1000000), 89000000));
+    const SetSpec options{
+        "Poi", kGeometryPoint, coverage, 1, {}, 0, 4 + static_cast<int>(random() % 12)};
+    const SetWriter set(options, 0);
+    BinRectangle cell;
+    unsigned nLevel = 0;
+    set.Keys().QueryQuadcell(set.Keys().IndexKey(coverage.m_ptMax), cell.m_ptMin, cell.m_ptMax,
+                             nLevel, false, INT32_MAX);
+    if (cell.m_ptMax.m_nX < coverage.m_ptMax.m_nX) return options;
+  }
+  return {};
+}
+
+TEST(CellPoints, BeyondTheirCellsAreStoredNearOrRefused) {
+  const SetSpec tiled{
+      "Poi", kGeometryPoint, {-180000000, -89900000, 180000000, -70000000}, 2, {24, 256}, 0, 9, -1};
+  const Points vSouth = {{10000001, -89000001}, {-179999999, -89899999}, {12345677, -85051121}};
+  ExpectPointsBeyondTheirCellsAreNearOrRefused<PointV1Impl>(tiled, vSouth, EncodePointV1, 10);
+  ExpectPointsBeyondTheirCellsAreNearOrRefused<PointV2Impl>(tiled, vSouth, EncodePointV2, 1);
+
+  const SetSpec shortOfTheEdge = CoverageWithAShortKeySpace();
+  ASSERT_FALSE(shortOfTheEdge.m_strType.empty());
+  const BinRectangle& box = shortOfTheEdge.m_coverage;
+  const Points vEast = {box.m_ptMax, {box.m_ptMax.m_nX, box.m_ptMin.m_nY}};
+  ExpectPointsBeyondTheirCellsAreNearOrRefused<PointV1Impl>(shortOfTheEdge, vEast, EncodePointV1,
+                                                            10);
+  ExpectPointsBeyondTheirCellsAreNearOrRefused<PointV2Impl>(shortOfTheEdge, vEast, EncodePointV2,
+                                                            1);
 }
 
 }  // namespace
