@@ -121,6 +121,81 @@ TEST(ReverseGeocoding, MeasuresTheShorterWayAcrossThe180thMeridian) {
   }
 }
 
+// Metres on a sphere of the earth's radius, between points in millionths of a degree.
+double MetresBetween(BinPoint a, BinPoint b) {
+  const double dRadians = 3.141592653589793 / 180 / 1e6;
+  const double dLatA = a.m_nY * dRadians, dLatB = b.m_nY * dRadians;
+  const double dHalfNorth = (dLatB - dLatA) / 2, dHalfEast = (b.m_nX - a.m_nX) * dRadians / 2;
+  const double dHaversine =
+      std::sin(dHalfNorth) * std::sin(dHalfNorth) +
+      std::cos(dLatA) * std::cos(dLatB) * std::sin(dHalfEast) * std::sin(dHalfEast);
+  return 2 * 6378137 * std::asin(std::sqrt(dHaversine));
+}
+
+struct NearestRoad {
+  double dMetres;
+  std::string strName;
+  BinPoint foot;
+};
+
+// Every road's nearest point among points a few centimetres apart along it, the nearest road first.
+std::vector<NearestRoad> RoadsByDistance(const MapSource& source, BinPoint point) {
+  constexpr int kSteps = 10000;
+  std::vector<NearestRoad> vRoads;
+  for (const SourceRoad& road : source.m_vRoads) {
+    NearestRoad nearest{INFINITY, road.m_strName, {}};
+    for (size_t i = 1; i < road.m_vShape.size(); ++i) {
+      const BinPoint a = road.m_vShape[i - 1], b = road.m_vShape[i];
+      for (int j = 0; j <= kSteps; ++j) {
+        const BinPoint along(a.m_nX + static_cast<int32_t>(int64_t{b.m_nX - a.m_nX} * j / kSteps),
+                             a.m_nY + static_cast<int32_t>(int64_t{b.m_nY - a.m_nY} * j / kSteps));
+        if (const double dMetres = MetresBetween(point, along); dMetres < nearest.dMetres) {
+          nearest = {dMetres, road.m_strName, along};
+        }
+      }
+    }
+    vRoads.push_back(nearest);
+  }
+  std::sort(vRoads.begin(), vRoads.end(),
+            [](const NearestRoad& a, const NearestRoad& b) { return a.dMetres < b.dMetres; });
+  return vRoads;
+}
+
+TEST(ReverseGeocoding, NamesTheStreetNearestInMetresAndItsNearestPointAtAnyLatitude) {
+  // In degrees from the town's corner. East Rd lies 45 m north of the corner, and North Rd 0.0008
+  // degrees east of it, which is nearer where a degree of longitude is under 56 km.
+  const std::pair<const char*, std::vector<std::pair<double, double>>> roads[] = {
+      {"North Rd", {{-0.002, 0.0008}, {0.002, 0.0008}}},
+      {"East Rd", {{0.0004, -0.003}, {0.0004, 0.0003}}},
+      {"Slant Rd", {{-0.004, -0.004}, {-0.001, -0.001}}}};
+  const std::pair<double, double> questions[] = {
+      {0, 0}, {-0.0022, -0.0018}, {0.0001, 0.0006}, {0.001, 0.0001}};
+  for (const double dCornerLat : {44.0, 0.0, 65.0, -65.0, 80.0}) {
+    const auto at = [&](std::pair<double, double> offset) {
+      return At(dCornerLat + offset.first, -123 + offset.second);
+    };
+    MapSource source;
+    source.m_vCities.push_back({kElmford, at({0, 0})});
+    for (const auto& [szName, vOffsets] : roads) {
+      Points vShape;
+      for (const auto& offset : vOffsets) vShape.push_back(at(offset));
+      source.m_vRoads.push_back({kElmford, szName, {}, {}, vShape});
+    }
+    const RunningServices services(source);
+    for (const auto& question : questions) {
+      const BinPoint point = at(question);
+      const std::vector<NearestRoad> vNearest = RoadsByDistance(source, point);
+      ASSERT_GT(vNearest[1].dMetres, 1.15 * vNearest[0].dMetres) << "no clear answer";
+      BaseStreetAddress address;
+      ASSERT_EQ(services.Rgc().Process(ToLatLon(point), address), kSuccess);
+      EXPECT_EQ(address.m_strStreet, vNearest[0].strName) << dCornerLat << " " << question.first;
+      // The answer is in hundred-thousandths of a degree, cut toward zero.
+      const BinPoint answer(address.m_nLon * kPositionStep, address.m_nLat * kPositionStep);
+      EXPECT_LT(MetresBetween(answer, vNearest[0].foot), 2) << dCornerLat << " " << question.first;
+    }
+  }
+}
+
 TEST(ReverseGeocoding, AHeadingChoosesTheDirectionOfTheCrossStreet) {
   const RunningServices services(MainStreet());
   // A road that is drawn northward has the heading 90.
@@ -138,7 +213,7 @@ TEST(ReverseGeocoding, AHeadingChoosesTheDirectionOfTheCrossStreet) {
 TEST(ReverseGeocoding, GivesTheFootPointTruncatedAndLeavesOutputsAloneOnFailure) {
   const RunningServices services(Town({{"Slant St", {P(0, 0), P(300, 100)}}}));
   BaseStreetAddress address;
-  // The foot lies 8.7 steps north and 2.9 east.
+  // The foot lies 8.8 steps north and 2.9 east.
   ASSERT_EQ(services.Rgc().Process(ToLatLon(P(9, 2)), address), kSuccess);
   EXPECT_EQ(services.Rgc().Process({INT32_MIN, INT32_MAX}, address), kNothingFound);
   EXPECT_EQ(ServiceRgc().Process(ToLatLon(P(9, 2)), address), kNoReader);

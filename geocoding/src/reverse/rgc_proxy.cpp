@@ -173,24 +173,30 @@ void RgcProxy::AddSegmentToRgcList(const BaseDoubleLatLon& position, Record pRoa
   m_vRgcData.push_back(std::move(pRoad));
 }
 
-// Gives the road its distance and nearest point, unless it is out of reach or has no segment. A
-// degree of longitude counts as much as one of latitude, and is taken the shorter way round.
+// Gives the road its distance and nearest point, unless it is out of reach or has no segment. It is
+// measured on a plane about the position, where a degree of longitude is as long as at the
+// position's latitude, and the longitudes are taken the shorter way round.
 bool RgcProxy::DistFromPointInMeter(const BaseDoubleLatLon& position, VeskRevGCData& road,
                                     long& nSegment) const {
   if (road.m_nPointCount < 2) return false;
   boost::container::small_vector<VK_DOUBLE_POINT, kUsualPointCount> vLine(road.m_nPointCount);
   road.GetVKDoublePointArray(vLine.data());
-  for (VK_DOUBLE_POINT& point : vLine) point.m_dX = NearSideLongitude(point.m_dX, position.m_dLon);
+  const double dEastScale = std::fabs(std::cos(position.m_dLat * kRadiansPerDegree));
+  for (VK_DOUBLE_POINT& point : vLine) {
+    point.m_dX = (NearSideLongitude(point.m_dX, position.m_dLon) - position.m_dLon) * dEastScale;
+    point.m_dY -= position.m_dLat;
+  }
   VK_DOUBLE_POINT ptFoot;
-  const double dDegrees = CGeoPoint::NearestOfPL({position.m_dLon, position.m_dLat}, vLine.data(),
-                                                 road.m_nPointCount, ptFoot, nSegment);
+  const double dDegrees =
+      CGeoPoint::NearestOfPL({0, 0}, vLine.data(), road.m_nPointCount, ptFoot, nSegment);
   if (!(dDegrees <= m_dMaxSearchRadius)) return false;
 
   const double dMeters = dDegrees * kMetersPerDegree;
   road.m_dDistanceKm = dMeters / kMetersPerKilometer;
   // Rounding errors must not rank the roads that pass through the position.
   road.m_dDistance = CommonMethod::DoubleEqual(road.m_dDistanceKm, 0.0) ? 0.0 : dMeters;
-  road.m_ptNearest = {ptFoot.m_dY, NearSideLongitude(ptFoot.m_dX, 0)};
+  road.m_ptNearest = {position.m_dLat + ptFoot.m_dY,
+                      NearSideLongitude(position.m_dLon + ptFoot.m_dX / dEastScale, 0)};
   return true;
 }
 

@@ -32,7 +32,8 @@ class RgcProxy {
   // Makes an engine without a reader from a service's settings. The caller owns it. Always true.
   static bool Initialize(VeskConfigHandle& config, RgcProxy** ppProxy);
 
-  // The reader may be null, and the radius is in degrees.
+  // The reader may be null. The radius is in degrees of latitude, of 111 km each, and bounds the
+  // distance of a road found as well as the boxes searched.
   RgcProxy(VeskReader* pReader, double dMaxSearchRadius, int32_t nMaxResultRecords);
 
   // Another engine with these settings and no reader. Any thread may ask for one.
