@@ -210,6 +210,30 @@ TEST(ReverseGeocoding, AHeadingChoosesTheDirectionOfTheCrossStreet) {
   EXPECT_THAT(StreetsAt(P(5, 200), 180), ElementsAre("Ash St @ "));
 }
 
+TEST(ReverseGeocoding, AHeadingAcrossThe180thMeridianIsTakenTheShortWayRound) {
+  // Date Line Rd crosses the meridian from West St to East St, 42 m apart, and its drawing is its
+  // direction of travel.
+  const Place labasa{"FJI", "Northern", "Labasa"};
+  const BinPoint west = At(-17, 179.9998), east = At(-17, -179.9998);
+  const struct {
+    Points vDateLineRd;
+    BinPoint point;  // 3 m south of the road, 11 m from its start
+    double dHeading;
+    const char* szExpected;
+  } cases[] = {{{west, east}, At(-17.00003, 179.9999), 180, "Date Line Rd @ East St"},
+               {{east, west}, At(-17.00003, -179.9999), 350, "Date Line Rd @ West St"}};
+  for (const auto& c : cases) {
+    MapSource source;
+    source.m_vCities.push_back({labasa, west});
+    source.m_vRoads = {{labasa, "Date Line Rd", {}, {}, c.vDateLineRd},
+                       {labasa, "West St", {}, {}, {At(-17.01, 179.9998), west}},
+                       {labasa, "East St", {}, {}, {east, At(-17.01, -179.9998)}}};
+    // The compact shape writer refuses a road that crosses the meridian.
+    const RunningServices services(source, MapForm::kPlain);
+    EXPECT_THAT(StreetsAt(c.point, c.dHeading), testing::Contains(c.szExpected)) << c.dHeading;
+  }
+}
+
 TEST(ReverseGeocoding, GivesTheFootPointTruncatedAndLeavesOutputsAloneOnFailure) {
   const RunningServices services(Town({{"Slant St", {P(0, 0), P(300, 100)}}}));
   BaseStreetAddress address;

@@ -66,8 +66,8 @@ MeridianBoxes BoxesAround(const BaseDoubleLatLon& center, double dHalfHeight, do
 // In whole degrees clockwise from north, from 0 to 359.
 int32_t CompassBearing(const BaseDoubleLatLon& from, const BaseDoubleLatLon& to) {
   const double dMidLatitude = (from.m_dLat + to.m_dLat) / 2 * kRadiansPerDegree;
-  const double dFromEast =
-      std::atan2(to.m_dLat - from.m_dLat, (to.m_dLon - from.m_dLon) * std::cos(dMidLatitude));
+  const double dEastward = NearSideLongitude(to.m_dLon, from.m_dLon) - from.m_dLon;
+  const double dFromEast = std::atan2(to.m_dLat - from.m_dLat, dEastward * std::cos(dMidLatitude));
   const int32_t nBearing = TruncateToInt32(kQuarterTurn - dFromEast * kDegreesPerRadian);
   return (nBearing + kFullTurn) % kFullTurn;
 }
