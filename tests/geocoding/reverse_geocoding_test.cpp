@@ -167,9 +167,13 @@ TEST(ReverseGeocoding, NamesTheStreetNearestInMetresAndItsNearestPointAtAnyLatit
   const std::pair<const char*, std::vector<std::pair<double, double>>> roads[] = {
       {"North Rd", {{-0.002, 0.0008}, {0.002, 0.0008}}},
       {"East Rd", {{0.0004, -0.003}, {0.0004, 0.0003}}},
-      {"Slant Rd", {{-0.004, -0.004}, {-0.001, -0.001}}}};
+      {"Slant Rd", {{-0.004, -0.004}, {-0.001, -0.001}}},
+      {"Side Rd", {{-0.00304, 0.002}, {-0.00304, 0.003}}},
+      {"Corner Rd", {{-0.00363, 0.00338}, {-0.00414, 0.00268}}}};
+  // At the corner's latitude, the last lies 51 m from Side Rd, just beyond the first box searched,
+  // and 60 m from Corner Rd, which crosses a corner of that box.
   const std::pair<double, double> questions[] = {
-      {0, 0}, {-0.0022, -0.0018}, {0.0001, 0.0006}, {0.001, 0.0001}};
+      {0, 0}, {-0.0022, -0.0018}, {0.0001, 0.0006}, {0.001, 0.0001}, {-0.0035, 0.0025}};
   for (const double dCornerLat : {44.0, 0.0, 65.0, -65.0, 80.0}) {
     const auto at = [&](std::pair<double, double> offset) {
       return At(dCornerLat + offset.first, -123 + offset.second);

@@ -129,19 +129,35 @@ int RgcProxy::GetAddress(const BaseDoubleLatLon& position, std::vector<VeskRevGC
   return kSuccess;
 }
 
-// Searches ever larger boxes until one holds a road.
+// Searches ever larger boxes until one holds a road. A road in a corner of that box can be farther
+// than one just beyond a side, so when the nearest found is, the box that holds its whole circle is
+// searched too.
 int RgcProxy::ExtractRoadSegments(const BaseDoubleLatLon& position, bool bSkipUnnamed) {
   double dHalfHeight = kFirstHalfHeight;
-  double dHalfWidth = dHalfHeight / std::fabs(std::cos(position.m_dLat * kRadiansPerDegree));
-  while (m_vRgcData.empty() && dHalfHeight <= m_dMaxSearchRadius) {
-    // A road that meets both boxes is added twice, and FilterDuplicatedName keeps one.
-    for (const BinRectangle& box : BoxesAround(position, dHalfHeight, dHalfWidth)) {
-      AddRoadsIn(box, position, bSkipUnnamed);
-    }
-    dHalfHeight *= kBoxGrowth;
-    dHalfWidth *= kBoxGrowth;
+  for (; dHalfHeight <= m_dMaxSearchRadius; dHalfHeight *= kBoxGrowth) {
+    AddRoadsAround(position, dHalfHeight, bSkipUnnamed);
+    if (!m_vRgcData.empty()) break;
   }
-  return m_vRgcData.empty() ? kNothingFound : kSuccess;
+  if (m_vRgcData.empty()) return kNothingFound;
+
+  const auto nearer = [](const Record& pA, const Record& pB) {
+    return pA->m_dDistance < pB->m_dDistance;
+  };
+  const double dNearest =
+      (*std::min_element(m_vRgcData.begin(), m_vRgcData.end(), nearer))->m_dDistance /
+      kMetersPerDegree;
+  if (dNearest > dHalfHeight) AddRoadsAround(position, dNearest, bSkipUnnamed);
+  return kSuccess;
+}
+
+void RgcProxy::AddRoadsAround(const BaseDoubleLatLon& position, double dHalfHeight,
+                              bool bSkipUnnamed) {
+  const double dHalfWidth = dHalfHeight / std::fabs(std::cos(position.m_dLat * kRadiansPerDegree));
+  // A road that meets both boxes, or that a wider search meets again, is added twice, and
+  // FilterDuplicatedName keeps one.
+  for (const BinRectangle& box : BoxesAround(position, dHalfHeight, dHalfWidth)) {
+    AddRoadsIn(box, position, bSkipUnnamed);
+  }
 }
 
 void RgcProxy::AddRoadsIn(const BinRectangle& box, const BaseDoubleLatLon& position,

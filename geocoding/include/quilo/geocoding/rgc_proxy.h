@@ -59,6 +59,7 @@ class RgcProxy {
   using Direction = AbstractNetwork::SEARCH_DIRECTION;
 
   int ExtractRoadSegments(const BaseDoubleLatLon& position, bool bSkipUnnamed);
+  void AddRoadsAround(const BaseDoubleLatLon& position, double dHalfHeight, bool bSkipUnnamed);
   void AddRoadsIn(const BinRectangle& box, const BaseDoubleLatLon& position, bool bSkipUnnamed);
   static bool IsSegmentValid(const VeskRevGCData& road, bool bSkipUnnamed);
   void AddSegmentToRgcList(const BaseDoubleLatLon& position, Record pRoad);
