@@ -14,6 +14,13 @@ const char* TrailingDirection(std::string_view strText) {
   return GeocodeStringUtils::GetDirectionString(strText);
 }
 
+// "N MAIN ST" and "MAIN ST N" both run north; a name or text without a direction word at either end
+// has none.
+const char* DirectionOf(std::string_view strText) {
+  const char* szDirection = LeadingDirection(strText);
+  return szDirection ? szDirection : TrailingDirection(strText);
+}
+
 }  // namespace
 
 bool ExactMatch::Match(const std::string& strQuery, const std::string& strName) const {
@@ -45,11 +52,9 @@ NameGrade MatchStreetName(std::string_view strName, std::string_view strQuery,
   GeocodeStringUtils::NormalizeStreetName(strName, strNormalName);
   if (!GeocodeStringUtils::StartsWith(strNormalName, strNormalQuery)) return kNoMatch;
 
-  const char* szDirection = LeadingDirection(strQuery);
-  if (!szDirection) szDirection = TrailingDirection(strQuery);
+  const char* szDirection = DirectionOf(strQuery);
   // Both forms of a direction give the same entry of the table. "PEARL ST" is as good an answer to
   // "PEARL STREET" as "PEARL STREET PL", which begins with it.
   const bool bWhole = strNormalName.size() == strNormalQuery.size();
-  return (szDirection || bWhole) && szDirection == LeadingDirection(strName) ? kStrongMatch
-                                                                             : kWeakMatch;
+  return (szDirection || bWhole) && szDirection == DirectionOf(strName) ? kStrongMatch : kWeakMatch;
 }

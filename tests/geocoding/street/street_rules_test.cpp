@@ -42,7 +42,6 @@ TEST(MatchStreetName, GradesByPrefixAbbreviationAndDirection) {
                {"MAIN STREET PL", "MAIN STREET", kStrongMatch},
                // The whole name, as good as the longer one that begins with the text as typed.
                {"MAIN ST", "MAIN STREET", kStrongMatch},
-               {"MAIN ST N", "MAIN STREET", kStrongMatch},
                {"MAIN ST PL", "MAIN STREET", kWeakMatch},
                {"N MAIN ST", "MAIN ST", kWeakMatch},
                {"N MAIN ST", "MAIN STREET", kWeakMatch},
@@ -50,7 +49,12 @@ TEST(MatchStreetName, GradesByPrefixAbbreviationAndDirection) {
                {"N MAIN ST", "NORTH MAIN ST", kStrongMatch},
                {"N MAIN ST", "MAIN ST NORTH", kStrongMatch},
                {"S MAIN ST", "NORTH MAIN ST", kWeakMatch},
-               {"MAIN ST N", "NORTH MAIN ST", kWeakMatch},
+               // A name's direction is read at either end, as the text's is.
+               {"MAIN ST N", "NORTH MAIN ST", kStrongMatch},
+               {"MAIN ST N", "MAIN STREET NORTH", kStrongMatch},
+               {"MAIN ST N", "MAIN STREET N", kStrongMatch},
+               {"MAIN ST N", "MAIN STREET", kWeakMatch},
+               {"MAIN ST S", "N MAIN ST", kWeakMatch},
                {"MAIN ST", "ELM ST", kNoMatch}};
   for (const auto& c : cases) {
     std::string strNormal;

@@ -42,9 +42,9 @@ class StreetMatchFactory {
 enum NameGrade : int {
   kNoMatch = 0,
   kWeakMatch = 1,  // the name begins with the query once both are normalised
-  // It begins with the query as both stand. Or, normalised, it begins with the query and leads
-  // with the query's direction; or it is the whole query, which has no direction, and leads with
-  // none.
+  // It begins with the query as both stand. Or, normalised, it begins with the query and has the
+  // query's direction; or it is the whole query, which has no direction, and has none. The
+  // direction of either is that of its first word, else that of its last.
   kStrongMatch = 2,
 };
 
