@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "common/geometry/bin_segment.h"
+#include "quilo/geocoding/name_case.h"
 #include "quilo/geocoding/positions.h"
 #include "quilo/geocoding/service_geo_coding.h"
 
@@ -15,9 +16,21 @@ struct sSortFullAddress {
     return std::tie(parts.m_strCountry, parts.m_strState, parts.m_strCity, parts.m_strStreet);
   }
 
+  // Results as far away as each other, as all beyond the radius are, come in the order of their
+  // names in upper case, which does not depend on how the map spells them.
   bool operator<(const sSortFullAddress& other) const {
     if (m_nDistance != other.m_nDistance) return m_nDistance < other.m_nDistance;
-    return Names() < other.Names();
+    const CombinedAddress& mine = m_pAddress->m_combined;
+    const CombinedAddress& theirs = other.m_pAddress->m_combined;
+    for (const auto field : {&CombinedAddress::m_strCountry, &CombinedAddress::m_strState,
+                             &CombinedAddress::m_strCity, &CombinedAddress::m_strStreet}) {
+      const std::string& strMine = mine.*field;
+      const std::string& strTheirs = theirs.*field;
+      if (EqualInUpperCase(strMine, strTheirs)) continue;
+      return GeocodeStringUtils::StringToUpper(strMine) <
+             GeocodeStringUtils::StringToUpper(strTheirs);
+    }
+    return false;
   }
   bool operator==(const sSortFullAddress& other) const {
     return PositionOf(m_pAddress->m_combined) == PositionOf(other.m_pAddress->m_combined) &&
