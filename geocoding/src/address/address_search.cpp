@@ -68,9 +68,7 @@ void PutBestMatchesFirst(std::vector<XStreetInfo>& vJunctions, const std::string
     return MatchStreetName(strName, strCrossStreet, strNormal) == kStrongMatch;
   };
   const auto isWhole = [&](const XStreetInfo& junction) {
-    std::string strNormalName;
-    GeocodeStringUtils::NormalizeStreetName(junction.m_strName, strNormalName);
-    return strNormalName == strNormal;
+    return IsWholeStreetName(junction.m_strName, strCrossStreet, strNormal);
   };
   std::stable_partition(vJunctions.begin(), vJunctions.end(), isStrong);
   std::stable_partition(vJunctions.begin(), vJunctions.end(), isWhole);
@@ -142,6 +140,41 @@ class ResultList {
   ExactFilter m_exact;
 };
 
+// A street as it was typed, in upper case, and what it comes to once normalised.
+class TypedStreet {
+ public:
+  explicit TypedStreet(std::string strText) : m_strText(std::move(strText)) {
+    GeocodeStringUtils::NormalizeStreetName(m_strText, m_strNormal);
+  }
+
+  bool IsWhole(const std::string& strName) const {
+    return IsWholeStreetName(strName, m_strText, m_strNormal);
+  }
+
+ private:
+  const std::string m_strText;
+  std::string m_strNormal;
+};
+
+// Whoever types a whole name of the map means that street, and not the longer names that begin
+// with it, however much nearer they are: the results on the typed street, and for a junction on
+// both typed streets, come first. Each group keeps its order.
+void PutTypedStreetsFirst(std::vector<FullAddress>& vResults, const std::string& strStreetLine) {
+  std::string strStreet, strCrossStreet, strHouseNumber;
+  SplitStreetLine(strStreetLine, strStreet, strCrossStreet, strHouseNumber);
+  if (strStreet.empty()) return;
+  const TypedStreet street(strStreet), cross(strCrossStreet);
+  // The number may have been taken as part of the name, as in "5 MILE RD".
+  const TypedStreet numbered(strHouseNumber + ' ' + strStreet);
+  const auto isTyped = [&](const FullAddress& result) {
+    const CombinedAddress& parts = result.m_combined;
+    const bool bStreet = street.IsWhole(parts.m_strStreet) ||
+                         (!strHouseNumber.empty() && numbered.IsWhole(parts.m_strStreet));
+    return bStreet && (strCrossStreet.empty() || cross.IsWhole(parts.m_strCrossStreet));
+  };
+  std::stable_partition(vResults.begin(), vResults.end(), isTyped);
+}
+
 std::string TrimmedUpper(const std::string& strText) {
   return GeocodeStringUtils::StringToUpper(GeocodeStringUtils::Trimmed(strText));
 }
@@ -168,6 +201,7 @@ int ServiceGeoCoding::GetAddressCandidates(const FullAddress& request,
     }
   }
   SortSuggestedList(vResults, request.m_latLon);
+  PutTypedStreetsFirst(vResults, strStreetLine);
   return kSuccess;
 }
 

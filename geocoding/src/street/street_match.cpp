@@ -58,3 +58,11 @@ NameGrade MatchStreetName(std::string_view strName, std::string_view strQuery,
   const bool bWhole = strNormalName.size() == strNormalQuery.size();
   return (szDirection || bWhole) && szDirection == DirectionOf(strName) ? kStrongMatch : kWeakMatch;
 }
+
+bool IsWholeStreetName(std::string_view strName, std::string_view strQuery,
+                       std::string_view strNormalQuery) {
+  const std::string strUpperName = GeocodeStringUtils::StringToUpper(strName);
+  std::string strNormalName;
+  GeocodeStringUtils::NormalizeStreetName(strUpperName, strNormalName);
+  return strNormalName == strNormalQuery && DirectionOf(strUpperName) == DirectionOf(strQuery);
+}

@@ -64,7 +64,8 @@ TEST_P(NameCases, AnswerWithTheStreetThatWasAskedFor) {
       {"East Market Street", {"E MARKET ST; LINDEN, NC (1 4)"}},
       {"115 Main St", {"115 MAIN ST; LINDEN, NC (4.3 0)"}},
       {"208 Pearl Street", {"208 PEARL ST; LINDEN, NC (8.2 0)"}},
-      {"Pearl Street", {"PEARL STREET PL; LINDEN, NC (8 4.5)", "PEARL ST; LINDEN, NC (9 0)"}},
+      // The whole name first, however much nearer the one that begins with it lies.
+      {"Pearl Street", {"PEARL ST; LINDEN, NC (9 0)", "PEARL STREET PL; LINDEN, NC (8 4.5)"}},
       {"Rue Élysée", {"RUE ÉLYSÉE; LINDEN, NC (13 0)"}}};
   for (const auto& c : cases) {
     for (const char* szPlace : {"Linden NC", ""}) {

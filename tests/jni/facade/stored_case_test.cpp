@@ -170,6 +170,86 @@ TEST(StoredCase, OrdersStreetsAsNearAsEachOtherAlikeWhateverTheCase) {
                            "DEKALB AVE @ DEER RUN DEKALB, IL (41.93000 -88.75000)"}}});
 }
 
+// Every variant of Main St and of 1st Ave lies nearer the centre than the street itself. The house
+// numbers run alike on every road, and the other roads keep clear of the junctions of Birch St.
+MapSource Testville() {
+  const Place testville{"USA", "TX", "Testville"};
+  MapSource source;
+  source.m_vCities = {{testville, At(30.0, -97.0)}};
+  const auto road = [&](const char* szName, std::vector<BinPoint> vShape) {
+    source.m_vRoads.push_back({testville, szName, {101, 199}, {100, 198}, std::move(vShape)});
+  };
+  road("Main St Ext", {At(30.001, -97.000), At(30.001, -96.998)});
+  road("Main St N", {At(30.002, -96.999), At(30.002, -96.997)});
+  road("Main Street Pl", {At(30.003, -96.999), At(30.003, -96.997)});
+  road("N Main St", {At(30.004, -96.999), At(30.004, -96.997)});
+  road("Main St", {At(30.020, -97.000), At(30.020, -96.998)});
+  road("Birch St", {At(30.000, -97.000), At(30.001, -97.000)});
+  road("Birch St", {At(30.001, -97.000), At(30.020, -97.000)});
+  road("1st Ave N", {At(29.999, -96.999), At(29.999, -96.997)});
+  road("N 1st Ave", {At(29.998, -96.999), At(29.998, -96.997)});
+  road("1st Ave", {At(29.980, -96.999), At(29.980, -96.997)});
+  road("DeWolfe St", {At(30.010, -96.990), At(30.010, -96.988)});
+  road("Deacon St", {At(30.011, -96.990), At(30.011, -96.988)});
+  road("Dana St", {At(30.012, -96.990), At(30.012, -96.988)});
+  return source;
+}
+
+// The first answer to each question; the others follow it as near as they are.
+void ExpectFirstAnswers(const MapSource& source, const std::vector<Asked>& vAsked) {
+  const auto vMixed = AnswersOn(source, vAsked);
+  const auto vUpper = AnswersOn(InUpperCase(source), vAsked);
+  const auto first = [](const std::vector<std::string>& vLines) {
+    return vLines.empty() ? std::string("nothing") : vLines.front();
+  };
+  for (size_t i = 0; i < vMixed.size(); ++i) {
+    const Asked& asked = vAsked[i % vAsked.size()];
+    EXPECT_EQ(first(vMixed[i]), asked.right.front()) << asked.szWhat << ", mixed case";
+    EXPECT_EQ(first(vUpper[i]), asked.right.front()) << asked.szWhat << ", upper case";
+  }
+}
+
+TEST(StoredCase, AnswersTheStreetThatWasTypedFirst) {
+  const BinPoint center = At(30.0, -97.0);
+  const auto inTown = [&](const char* szWhat, const char* szStreetLine, std::string strFirst) {
+    return Asked{szWhat,
+                 [=](const Spelling& s) {
+                   return AddressQuestion(s(szStreetLine), s("Testville TX"), center);
+                 },
+                 {std::move(strFirst)}};
+  };
+  ExpectFirstAnswers(
+      Testville(),
+      {inTown("a name", "150 Main St", "150 MAIN ST, TESTVILLE, TX (30.02000 -96.99897)"),
+       inTown("a name with its type in full", "150 Main Street",
+              "150 MAIN ST, TESTVILLE, TX (30.02000 -96.99897)"),
+       inTown("an ordinal", "150 1st Ave", "150 1ST AVE, TESTVILLE, TX (29.98000 -96.99797)"),
+       inTown("a longer name", "150 Main St Ext",
+              "150 MAIN ST EXT, TESTVILLE, TX (30.00100 -96.99897)"),
+       inTown("the start of names", "150 Main",
+              "150 MAIN ST EXT, TESTVILLE, TX (30.00100 -96.99897)"),
+       inTown("a direction after the name", "150 Main Street North",
+              "150 MAIN ST N, TESTVILLE, TX (30.00200 -96.99797)"),
+       inTown("a direction after an ordinal", "150 1st Ave North",
+              "150 1ST AVE N, TESTVILLE, TX (29.99900 -96.99797)"),
+       inTown("a direction before the name", "150 North Main St",
+              "150 MAIN ST N, TESTVILLE, TX (30.00200 -96.99797)"),
+       inTown("a junction", "Main St @ Birch St",
+              "BIRCH ST @ MAIN ST, TESTVILLE, TX (30.02000 -97.00000)"),
+       {"a name nearby",
+        [&](const Spelling& s) { return AddressQuestion(s("150 Main St"), "", center); },
+        {"150 MAIN ST, TESTVILLE, TX (30.02000 -96.99897)"}},
+       {"a junction nearby",
+        [&](const Spelling& s) { return AddressQuestion(s("Main St and Birch St"), "", center); },
+        {"BIRCH ST @ MAIN ST, TESTVILLE, TX (30.02000 -97.00000)"}},
+       // Beyond the search radius every street is as far as any other.
+       {"the start of names far from the town",
+        [](const Spelling& s) {
+          return AddressQuestion(s("De"), s("Testville TX"), At(45.0, -97.0));
+        },
+        {"DEACON ST, TESTVILLE, TX (30.01100 -96.98900)"}}});
+}
+
 // Latin-1 letters have their cases too, and the state is named in full.
 MapSource Espanola() {
   const Place espanola{"USA", "New Mexico", "Española"};

@@ -51,3 +51,8 @@ enum NameGrade : int {
 // `strNormalQuery` is what GeocodeStringUtils::NormalizeStreetName makes of the query.
 NameGrade MatchStreetName(std::string_view strName, std::string_view strQuery,
                           std::string_view strNormalQuery);
+
+// Whether the name, in any case, is the whole upper-case query: the two are equal once normalised,
+// and have the same direction or none.
+bool IsWholeStreetName(std::string_view strName, std::string_view strQuery,
+                       std::string_view strNormalQuery);
