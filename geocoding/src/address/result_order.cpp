@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "common/geometry/bin_segment.h"
-#include "quilo/geocoding/name_case.h"
 #include "quilo/geocoding/positions.h"
 #include "quilo/geocoding/service_geo_coding.h"
+#include "quilo/geocoding/street_records.h"
 
 namespace quilo {
 namespace {
@@ -24,11 +24,7 @@ struct sSortFullAddress {
     const CombinedAddress& theirs = other.m_pAddress->m_combined;
     for (const auto field : {&CombinedAddress::m_strCountry, &CombinedAddress::m_strState,
                              &CombinedAddress::m_strCity, &CombinedAddress::m_strStreet}) {
-      const std::string& strMine = mine.*field;
-      const std::string& strTheirs = theirs.*field;
-      if (EqualInUpperCase(strMine, strTheirs)) continue;
-      return GeocodeStringUtils::StringToUpper(strMine) <
-             GeocodeStringUtils::StringToUpper(strTheirs);
+      if (mine.*field != theirs.*field) return NameBefore(mine.*field, theirs.*field);
     }
     return false;
   }

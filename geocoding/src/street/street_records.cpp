@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "house_numbers.h"
+#include "quilo/geocoding/name_case.h"
 
 namespace {
 
@@ -19,6 +20,11 @@ bool IsKnown(const std::string& strEnd) {
 }
 
 }  // namespace
+
+bool NameBefore(const std::string& strA, const std::string& strB) {
+  if (EqualInUpperCase(strA, strB)) return strA < strB;
+  return GeocodeStringUtils::StringToUpper(strA) < GeocodeStringUtils::StringToUpper(strB);
+}
 
 bool DoorRange::IsValid() const { return IsKnown(m_strLow) || IsKnown(m_strHigh); }
 

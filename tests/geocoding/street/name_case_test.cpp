@@ -15,8 +15,8 @@ using Texts = std::vector<std::string>;
 
 enum class NameCase { kMixed, kUpper };
 
-// Names that begin with other names once typed in full, names behind a direction, and a name
-// beyond ASCII.
+// Names that begin with other names once typed in full, names behind a direction, a name beyond
+// ASCII, and names whose order in upper case is not that of their stored bytes.
 MapSource TwinTown(NameCase eCase) {
   const auto stored = [eCase](const char* szName) {
     return eCase == NameCase::kUpper ? GeocodeStringUtils::StringToUpper(szName) : szName;
@@ -30,7 +30,9 @@ MapSource TwinTown(NameCase eCase) {
                      {linden, stored("W Main St"), {101, 199}, {}, {Grid(4, 4), Grid(6, 4)}},
                      {linden, stored("Pearl St"), {}, {200, 298}, {Grid(8, 0), Grid(10, 0)}},
                      {linden, stored("Pearl Street Pl"), {}, {}, {Grid(8, 4), Grid(8, 5)}},
-                     {linden, stored("Rue Élysée"), {}, {10, 20}, {Grid(12, 0), Grid(14, 0)}}};
+                     {linden, stored("Rue Élysée"), {}, {10, 20}, {Grid(12, 0), Grid(14, 0)}},
+                     {linden, stored("DeWolfe St"), {}, {}, {Grid(16, 0), Grid(18, 0)}},
+                     {linden, stored("Deacon St"), {}, {}, {Grid(16, 4), Grid(18, 4)}}};
   return source;
 }
 
@@ -81,7 +83,8 @@ TEST_P(NameCases, ListTheStreetsThatBeginWithTheText) {
   } cases[] = {{"market st", {"MARKET ST"}},
                {"pearl street", {"PEARL ST", "PEARL STREET PL"}},
                {"rue élysée", {"RUE ÉLYSÉE"}},
-               {"rue", {"RUE ÉLYSÉE"}}};
+               {"rue", {"RUE ÉLYSÉE"}},
+               {"de", {"DEACON ST", "DEWOLFE ST"}}};
   for (const auto& c : cases) {
     int nCount = 0;
     std::vector<StreetCandidate> vCandidates;

@@ -8,10 +8,15 @@
 #include "common/base/feature_id.h"
 #include "common/geometry/bin_point.h"
 
+// Names in the order of their upper-case forms, which does not depend on how the map spells them.
+// Names alike but for their case come in the order of their bytes, so only equal names tie.
+bool NameBefore(const std::string& strA, const std::string& strB);
+
 struct Street {
   // The id takes no part, so a set keeps one street of each name in each area.
   bool operator<(const Street& other) const {
-    return std::tie(m_strName, m_admin) < std::tie(other.m_strName, other.m_admin);
+    if (m_strName != other.m_strName) return NameBefore(m_strName, other.m_strName);
+    return m_admin < other.m_admin;
   }
 
   std::string m_strName;  // as the map spells it
@@ -22,7 +27,8 @@ struct Street {
 // The order that keeps one street of each name in each city.
 struct StreetCmp {
   bool operator()(const Street& a, const Street& b) const {
-    return std::tie(a.m_strName, a.m_admin.GetCity()) < std::tie(b.m_strName, b.m_admin.GetCity());
+    if (a.m_strName != b.m_strName) return NameBefore(a.m_strName, b.m_strName);
+    return a.m_admin.GetCity() < b.m_admin.GetCity();
   }
 };
 
@@ -46,10 +52,13 @@ struct Road : Street {
 // A junction of a street, without its id. The area is that of the road that crosses.
 struct CrossStreet : Street {
   bool operator<(const CrossStreet& other) const {
-    const auto key = [](const CrossStreet& c) {
-      return std::tie(c.m_strName, c.m_admin, c.m_strCrossName, c.m_point.m_nX, c.m_point.m_nY);
-    };
-    return key(*this) < key(other);
+    if (m_strName != other.m_strName || m_admin != other.m_admin) {
+      return static_cast<const Street&>(*this) < other;
+    }
+    if (m_strCrossName != other.m_strCrossName) {
+      return NameBefore(m_strCrossName, other.m_strCrossName);
+    }
+    return std::tie(m_point.m_nX, m_point.m_nY) < std::tie(other.m_point.m_nX, other.m_point.m_nY);
   }
 
   std::string m_strCrossName;
