@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/geometry/bin_segment.h"
@@ -51,12 +52,19 @@ std::unique_ptr<proto::EntitySearchResponse> Respond(const Question& question) {
 
 int32_t Units(double dDegrees) { return static_cast<int32_t>(std::lround(dDegrees / kStep)); }
 
-class MeridianMap : public testing::TestWithParam<MapForm> {
+// A map of the source in the form of the test's parameter.
+class MapOfSource : public testing::TestWithParam<MapForm> {
  protected:
+  explicit MapOfSource(MapSource source) : m_source(std::move(source)) {}
   void SetUp() override { BuildMap(m_source, m_map.Path(), {GetParam()}); }
 
-  const MapSource m_source = StreetsAcrossTheMeridian();
+  const MapSource m_source;
   TempDir m_map;
+};
+
+class MeridianMap : public MapOfSource {
+ protected:
+  MeridianMap() : MapOfSource(StreetsAcrossTheMeridian()) {}
 };
 INSTANTIATE_TEST_SUITE_P(BothForms, MeridianMap,
                          testing::Values(MapForm::kCompact, MapForm::kPlain));
@@ -107,6 +115,34 @@ TEST_P(MeridianMap, FindsAHouseNumberWithoutAPlaceFromAcrossTheMeridian) {
     EXPECT_EQ(Units(entity.rooftop_geocode().lon()), house.m_nX / kPositionStep) << road.m_strName;
     EXPECT_NEAR(Units(entity.rooftop_geocode().lat()), house.m_nY / kPositionStep, 1)
         << road.m_strName;
+  }
+}
+
+// One road that runs north on the meridian itself, given at -180 degrees.
+MapSource RoadAlongTheMeridian() {
+  const Place place{"USA", "AK", "Adak"};
+  MapSource source;
+  source.m_vCities.push_back({place, At(51.9, 179.99)});
+  source.m_vRoads.push_back({place, "Meridian Rd", {}, {}, {At(51.912, -180), At(51.92, -180)}});
+  return source;
+}
+
+class RoadOnTheMeridian : public MapOfSource {
+ protected:
+  RoadOnTheMeridian() : MapOfSource(RoadAlongTheMeridian()) {}
+};
+INSTANTIATE_TEST_SUITE_P(BothForms, RoadOnTheMeridian,
+                         testing::Values(MapForm::kCompact, MapForm::kPlain));
+
+TEST_P(RoadOnTheMeridian, IsNamedBesideItAndOnIt) {
+  const RunningLibrary library(m_map);
+  ASSERT_TRUE(library.HasStarted());
+  for (const double dLon : {-179.999, -180.0, 180.0, 179.999}) {
+    const auto pResponse = Respond(ReverseQuestion(At(51.916, dLon)));
+    ASSERT_TRUE(pResponse && pResponse->result_size() > 0) << dLon;
+    const proto::Entity& entity = pResponse->result(0).entity();
+    EXPECT_EQ(entity.display_address().street().formatted_name(), "Meridian Rd") << dLon;
+    EXPECT_EQ(std::abs(Units(entity.rooftop_geocode().lon())), 180 / kStep) << dLon;
   }
 }
 

@@ -162,8 +162,14 @@ void AppendFirstPoint(BitWriter& out, const RoadShape& road) {
       QuadCellOf(*road.m_pSet, road.m_nFeature, false, FirstPointFrame::kLevelLimit);
   const FirstPointFrame frame = cell.m_ptMin.IsUnset() ? FirstPointFrame::OfCoverage(box, box)
                                                        : FirstPointFrame::OfCell(box, cell);
-  BinVector offset = road.m_vPoints.front() - frame.PointAt({0, 0});
+  const BinPoint first = road.m_vPoints.front();
+  BinVector offset = first - frame.PointAt({0, 0});
   offset.m_nX -= offset.m_nX / BinPoint::kMaxX * 2 * BinPoint::kMaxX;
+  // A point on the meridian reads back at -180 or at +180 degrees, and the points after it follow
+  // from there: go the other way round when this way reads back as its twin.
+  if (frame.PointAt(offset).m_nX != first.m_nX) {
+    offset.m_nX += offset.m_nX < 0 ? 2 * BinPoint::kMaxX : -2 * BinPoint::kMaxX;
+  }
   AppendOffset(out, offset, frame.BitsOfDxDy());
 }
 
