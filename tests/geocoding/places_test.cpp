@@ -295,6 +295,25 @@ TEST(NearestCities, AreFoundAcrossThe180thMeridian) {
   }
 }
 
+TEST(NearestCities, DoNotDependOnTheSearchBefore) {
+  MapSource source;
+  source.m_vCities = {{{"USA", "AK", "Whale Bay"}, At(51.5, 178.9)},
+                      {{"USA", "AK", "Vicinity"}, At(52.45, -179.2)},
+                      {{"USA", "AK", "Victim"}, At(52.6, -178)}};
+  const RunningServices services(source);
+  // On one reader, which remembers where the centres lie. The first reach ends on the meridian,
+  // after rounding.
+  const GeoCodingReaderGuard guard;
+  const AdSearcher searcher(guard.m_pReader);
+  const auto suggest = [&](const char* szPrefix, BinPoint here) {
+    std::vector<CityCenterAddress> vCities;
+    EXPECT_TRUE(searcher.GetNearestCities("", szPrefix, here, 100000, vCities, 10));
+    return Names(vCities);
+  };
+  EXPECT_THAT(suggest("W", At(51.40024, 178.55987)), ElementsAre("Whale Bay/AK"));
+  EXPECT_THAT(suggest("VIC", At(52.5, -178.5)), ElementsAre("Victim/AK", "Vicinity/AK"));
+}
+
 TEST(NearestCities, AreFoundAmongThousandsInOneDegree) {
   MapSource source;
   for (int i = 0; i < 5000; ++i) {

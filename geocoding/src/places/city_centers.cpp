@@ -123,7 +123,8 @@ void CityCenterGrid::Trim() {
 
 const CityCenterGrid::Square& CityCenterGrid::SquareAt(const CityCenterReader& centers,
                                                        int32_t nColumn, int32_t nRow) {
-  const int32_t nSquare = nRow * kColumns + nColumn;
+  // A reach that ends on the 180th meridian takes one column more, of the centres on its east edge.
+  const int32_t nSquare = nRow * (kColumns + 1) + nColumn;
   if (const auto it = m_squares.find(nSquare); it != m_squares.end()) return it->second;
   Square square = ReadSquare(centers, BoxOfSquare(nColumn, nRow));
   m_nBytes += kBytesPerSquare + (square ? square->size() * sizeof(Entry) : 0);
