@@ -57,6 +57,8 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
       {"roads.tsv", strRoad + "\t\t-1\t9\t1 1,2 2\n", ":2: \"-1\" is not a house number"},
       {"roads.tsv", strRoad + "\t\t\t\t1 1\n", ":2: a shape needs two points"},
       {"roads.tsv", strRoad + "\t\t\t\t1 1,2\n", ":2: \"2\" is not a point"},
+      {"roads.tsv", strRoad + "\t\t\t\t1 1,51.915 179.998,51.915 -179.998\n",
+       ":2: a shape crosses the 180th meridian"},
   };
   for (const auto& c : cases) {
     const TempDir folder;

@@ -53,6 +53,15 @@ BinPoint ParsePosition(std::string_view lat, std::string_view lon) {
   return At(dLat, dLon);
 }
 
+// Whether two points in a row lie more than half a circle apart in longitude, so that the shorter
+// way between them crosses the 180th meridian. The compact form cannot store such a road.
+bool CrossesTheMeridian(const std::vector<BinPoint>& vShape) {
+  for (size_t i = 1; i < vShape.size(); ++i) {
+    if (std::abs(int64_t{vShape[i].m_nX} - vShape[i - 1].m_nX) > BinPoint::kMaxX) return true;
+  }
+  return false;
+}
+
 std::vector<BinPoint> ParseShape(std::string_view text) {
   const Fields vPoints = Split(text, ',');
   if (vPoints.size() < 2) throw LineError("a shape needs two points or more");
@@ -62,6 +71,9 @@ std::vector<BinPoint> ParseShape(std::string_view text) {
     const size_t nBlank = point.find(' ');
     if (nBlank == std::string_view::npos) throw LineError(Quoted(point) + " is not a point");
     vShape.push_back(ParsePosition(point.substr(0, nBlank), point.substr(nBlank + 1)));
+  }
+  if (CrossesTheMeridian(vShape)) {
+    throw LineError("a shape crosses the 180th meridian between two points; end the road on it");
   }
   return vShape;
 }
