@@ -18,6 +18,28 @@ constexpr double kInnerStart = static_cast<double>(0.05f);
 constexpr double kInnerShare = static_cast<double>(0.9f);
 // Longer roads are measured on the heap.
 constexpr size_t kUsualSegmentCount = 32;
+constexpr int64_t kFullCircle = 2 * int64_t{BinPoint::kMaxX};
+constexpr int64_t kFullCircleOfUnits = kFullCircle / BaseIntLatLon::kBinUnitsPerUnit;
+
+// `nLon` moved by a full circle, of `nCircle` units, when that brings it within half a circle of
+// `nFrom`: a point between the two then lies on the shorter way round the earth.
+int64_t NearSide(int64_t nLon, int64_t nFrom, int64_t nCircle) {
+  if (nLon - nFrom > nCircle / 2) return nLon - nCircle;
+  if (nFrom - nLon > nCircle / 2) return nLon + nCircle;
+  return nLon;
+}
+
+// A longitude so moved, back on the earth.
+int32_t OnEarth(int64_t nLon, int64_t nCircle) {
+  if (nLon > nCircle / 2) return static_cast<int32_t>(nLon - nCircle);
+  if (nLon < -nCircle / 2) return static_cast<int32_t>(nLon + nCircle);
+  return static_cast<int32_t>(nLon);
+}
+
+// The end of a segment as seen from its start, which may lie across the 180th meridian.
+BinPoint NearSideEnd(BinPoint start, BinPoint end) {
+  return {static_cast<int32_t>(NearSide(end.m_nX, start.m_nX, kFullCircle)), end.m_nY};
+}
 
 struct MeasuredShape {
   // Without segments when the points cannot be read.
@@ -26,7 +48,8 @@ struct MeasuredShape {
     const uint32_t nSegments = shape.GetNumberOfPoints() - 1;
     m_pPoints = shape.GetPoints(0, nSegments);
     for (uint32_t i = 0; m_pPoints && i < nSegments; ++i) {
-      m_vLengths.push_back(measure(BinSegment(m_pPoints[i], m_pPoints[i + 1])));
+      m_vLengths.push_back(
+          measure(BinSegment(m_pPoints[i], NearSideEnd(m_pPoints[i], m_pPoints[i + 1]))));
       m_dLength += m_vLengths.back();
     }
   }
@@ -42,6 +65,10 @@ const BinPoint* MiddlePair(const AttrPolyline& shape) {
 }
 
 int32_t Mean(int32_t a, int32_t b) { return static_cast<int32_t>((int64_t{a} + b) / 2); }
+
+int32_t MeanLongitude(int32_t a, int32_t b, int64_t nCircle) {
+  return OnEarth((a + NearSide(b, a, nCircle)) / 2, nCircle);
+}
 
 }  // namespace
 
@@ -79,13 +106,15 @@ std::optional<BaseIntLatLon> MiddlePosition(const AttrPolyline& shape) {
   const BinPoint* pPair = MiddlePair(shape);
   if (!pPair) return std::nullopt;
   const BaseIntLatLon a = quilo::ToLatLon(pPair[0]), b = quilo::ToLatLon(pPair[1]);
-  return BaseIntLatLon{Mean(a.m_nLat, b.m_nLat), Mean(a.m_nLon, b.m_nLon)};
+  return BaseIntLatLon{Mean(a.m_nLat, b.m_nLat),
+                       MeanLongitude(a.m_nLon, b.m_nLon, kFullCircleOfUnits)};
 }
 
 std::optional<BinPoint> MiddlePoint(const AttrPolyline& shape) {
   const BinPoint* pPair = MiddlePair(shape);
   if (!pPair) return std::nullopt;
-  return BinPoint(Mean(pPair[0].m_nX, pPair[1].m_nX), Mean(pPair[0].m_nY, pPair[1].m_nY));
+  return BinPoint(MeanLongitude(pPair[0].m_nX, pPair[1].m_nX, kFullCircle),
+                  Mean(pPair[0].m_nY, pPair[1].m_nY));
 }
 
 std::optional<BinPoint> PointAlongRoad(const AttrPolyline& shape, double dFraction) {
@@ -107,8 +136,9 @@ std::optional<BinPoint> PointAlongRoad(const AttrPolyline& shape, double dFracti
     const auto between = [&](double dStart, double dEnd) {
       return TruncateToInt32(dStart + dShare * (dEnd - dStart));
     };
-    const BinPoint start = road.m_pPoints[i], end = road.m_pPoints[i + 1];
-    return BinPoint(between(start.m_nX, end.m_nX), between(start.m_nY, end.m_nY));
+    const BinPoint start = road.m_pPoints[i], end = NearSideEnd(start, road.m_pPoints[i + 1]);
+    return BinPoint(OnEarth(between(start.m_nX, end.m_nX), kFullCircle),
+                    between(start.m_nY, end.m_nY));
   }
   return std::nullopt;
 }
@@ -127,8 +157,9 @@ std::optional<BinPoint> PointAlongInnerRoad(const AttrPolyline& shape, double dF
     const auto between = [&](double dStart, double dEnd) {
       return TruncateToInt32(dEnd * dShare + (1 - dShare) * dStart);
     };
-    const BinPoint start = road.m_pPoints[i], end = road.m_pPoints[i + 1];
-    return BinPoint(between(start.m_nX, end.m_nX), between(start.m_nY, end.m_nY));
+    const BinPoint start = road.m_pPoints[i], end = NearSideEnd(start, road.m_pPoints[i + 1]);
+    return BinPoint(OnEarth(between(start.m_nX, end.m_nX), kFullCircle),
+                    between(start.m_nY, end.m_nY));
   }
   return std::nullopt;
 }

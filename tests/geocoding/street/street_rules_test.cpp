@@ -1,9 +1,12 @@
 // The rules of street search that need no map.
 #include <gmock/gmock.h>
 
+#include "plugin/geometry_attr/polyline_std_impl.h"
 #include "quilo/geocoding/rd_searcher.h"
 #include "quilo/geocoding/street_line.h"
 #include "quilo/geocoding/street_match.h"
+#include "support/plugin/encoding_check.h"
+#include "support/plugin/shape_writers.h"
 #include "utility/text/geocode_string_utils.h"
 
 namespace test {
@@ -129,6 +132,23 @@ TEST(IsInDoorNumberRange, HeedsParityPrefixAndDirection) {
               c.dFraction != kOutside)
         << c.szNumber;
     EXPECT_THAT(dFraction, testing::DoubleEq(c.dFraction)) << c.szNumber;
+  }
+}
+
+TEST(GetDoorNumberLocation, GoesTheShorterWayAcrossTheMeridian) {
+  EncodingCheck<PolylineStdImpl> check;
+  const PolylineStd& road = check.Decode(
+      EncodePolylineStd({{179998000, 51915000}, {-179998000, 51915000}, {-179994000, 51915000}}));
+  // Two segments of 275 metres; a number stays 14 metres from the end.
+  const struct {
+    double dFraction;
+    int32_t nLon;
+  } cases[] = {{0.125, 179999000}, {0.375, -179999000}, {1, -179994204}};
+  for (const auto& c : cases) {
+    BinPoint point;
+    ASSERT_TRUE(RdSearcher::GetDoorNumberLocation(&road, c.dFraction, point)) << c.dFraction;
+    EXPECT_NEAR(point.m_nX, c.nLon, 10) << c.dFraction;
+    EXPECT_EQ(point.m_nY, 51915000) << c.dFraction;
   }
 }
 

@@ -146,5 +146,27 @@ TEST_P(RoadOnTheMeridian, IsNamedBesideItAndOnIt) {
   }
 }
 
+TEST(RoadAcrossTheMeridian, HasItsHouseNumbersOnTheShorterWayInThePlainForm) {
+  // The compact form cannot store a road drawn across the meridian in one segment.
+  const Place place{"USA", "AK", "Adak"};
+  MapSource source;
+  source.m_vCities.push_back({place, At(51.9, 179.99)});
+  source.m_vRoads.push_back(
+      {place, "Span Ave", {101, 199}, {}, {At(51.915, 179.998), At(51.915, -179.998)}});
+  const TempDir map;
+  BuildMap(source, map.Path(), {MapForm::kPlain});
+  const RunningLibrary library(map);
+  ASSERT_TRUE(library.HasStarted());
+
+  // Halfway along the road, on the meridian; 24/98 of the way, 70 m west of it.
+  for (const auto& [szNumber, dLon] : {std::pair{"150", 180.0}, std::pair{"125", 179.99898}}) {
+    const auto pResponse =
+        Respond(AddressQuestion(std::string(szNumber) + " Span Ave", "Adak, AK", At(51.9, 179.99)));
+    ASSERT_TRUE(pResponse && pResponse->result_size() > 0) << szNumber;
+    const double dFound = pResponse->result(0).entity().rooftop_geocode().lon();
+    EXPECT_NEAR(std::abs(dFound), dLon, 2 * kStep) << szNumber << ' ' << dFound;
+  }
+}
+
 }  // namespace
 }  // namespace test
