@@ -86,11 +86,29 @@ TEST_F(RoadNames, FailOnUnknownKeysAbsurdLengthsAndDataWithoutAnEnd) {
 }
 
 TEST_F(RoadNames, MeasureANameOfMoreWordsThanTheyDecode) {
-  const BitWriter code = Code({65535, 0}, std::vector<int32_t>(65535, 0));
-  EXPECT_EQ(Decode(code), -1);
-  const test::Bytes& record = code.Data();
-  EXPECT_EQ(m_decoder.BitSize(record.data(), kBitOffset, record.data() + record.size()),
-            static_cast<int>(code.BitCount() - kBitOffset));
+  const auto expectMeasured = [&](const BitWriter& code) {
+    EXPECT_EQ(Decode(code), -1);
+    const test::Bytes& record = code.Data();
+    EXPECT_EQ(m_decoder.BitSize(record.data(), kBitOffset, record.data() + record.size()),
+              static_cast<int>(code.BitCount() - kBitOffset));
+  };
+  expectMeasured(Code({65535, 0}, std::vector<int32_t>(65535, 0)));
+
+  // Keys of no bits: the words of the trie take nothing, and the literals only their texts.
+  for (const int32_t nKey : {0, 2}) {
+    const test::GroupWriter keys({nKey});
+    m_param.SetKeyCoderResource(test::ToPiece(keys.Table()));
+    ASSERT_TRUE(m_decoder.Init(m_param));
+    BitWriter code;
+    m_headers.Write(code.Bits(0, kBitOffset), {65535, 0});
+    const size_t nHeaderEnd = code.BitCount();
+    for (int i = 0; i < 65535; ++i) keys.Write(code, nKey);
+    ASSERT_EQ(code.BitCount(), nHeaderEnd);
+    if (nKey == 2) {
+      for (int i = 0; i < 65535; ++i) test::WriteVString(code, i % 7 == 0 ? "7" : "");
+    }
+    expectMeasured(code);
+  }
 }
 
 TEST_F(RoadNames, AreAllLiteralsWithoutAWordTrie) {

@@ -35,9 +35,9 @@ bool RoadNameDecoder::Init(const RoadNameCodecParam& param) {
          BindIfPresent(m_headerDecoder, m_param.GetHeaderCoderResource());
 }
 
-void RoadNameDecoder::ReadCode(BitCursor& in, Code& code, uint32_t nMaxWords) const {
+void RoadNameDecoder::ReadCode(BitCursor& in, Code& code) const {
   const RoadNameCodecParam::CodeHeader header = m_headerDecoder.Read(in);
-  if (header.nWordCount > nMaxWords) in.Fail();
+  if (header.nWordCount > kMaxNameWords) in.Fail();
 
   code.nHyphenIndex = header.nHyphenIndex;
   while (in.Ok() && code.vKeys.size() < header.nWordCount) {
@@ -48,7 +48,7 @@ void RoadNameDecoder::ReadCode(BitCursor& in, Code& code, uint32_t nMaxWords) co
 bool RoadNameDecoder::Read(BitCursor& in, std::string& strName) const {
   strName.clear();
   Code code;
-  ReadCode(in, code, kMaxNameWords);
+  ReadCode(in, code);
   for (size_t i = 0; i < code.vKeys.size() && in.Ok(); ++i) {
     if (i > 0) {
       strName +=
@@ -64,12 +64,14 @@ bool RoadNameDecoder::Read(BitCursor& in, std::string& strName) const {
 }
 
 bool RoadNameDecoder::Skip(BitCursor& in) const {
-  // The count of words bounds the work, so however many there are, the name has a size.
-  Code code;
-  ReadCode(in, code, UINT16_MAX);
-  for (const uint32_t nKey : code.vKeys) {
-    if (IsLiteral(nKey)) VString::Skip(in);
+  // However many words the header gives, the name has a size. Only its literals are counted, so a
+  // word whose key takes no bits costs a step.
+  const RoadNameCodecParam::CodeHeader header = m_headerDecoder.Read(in);
+  uint32_t nLiterals = 0;
+  for (uint32_t i = 0; i < header.nWordCount && in.Ok(); ++i) {
+    nLiterals += IsLiteral(static_cast<uint32_t>(m_keyDecoder.Read(in)));
   }
+  for (uint32_t i = 0; i < nLiterals && in.Ok(); ++i) VString::Skip(in);
   return in.Ok();
 }
 

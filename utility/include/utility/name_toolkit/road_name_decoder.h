@@ -31,8 +31,8 @@ class RoadNameDecoder {
  private:
   struct Code;
 
-  // Fails the cursor for more than `nMaxWords` words.
-  void ReadCode(BitCursor& in, Code& code, uint32_t nMaxWords) const;
+  // Fails the cursor for more than kMaxNameWords words.
+  void ReadCode(BitCursor& in, Code& code) const;
   bool IsLiteral(uint32_t nKey) const { return nKey == m_wordTrie.GetWordCount(); }
 
   RoadNameCodecParam m_param;
