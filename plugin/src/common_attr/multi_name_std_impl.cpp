@@ -17,12 +17,17 @@ bool MultiNameStd::FromKiv(const BYTE* pText, uint32_t nLength) {
   return true;
 }
 
+// Every name is checked before anything but the padding is written, so a refused list leaves no
+// part of itself behind.
 int MultiNameStd::ToVesk(OutputStream* pOut) const {
   RecordWriter out(pOut);
-  out.Align().U8(static_cast<uint32_t>(m_vNames.size()));
-  out.U8(m_ends.m_nON).U8(m_ends.m_nAN).U8(m_ends.m_nRN);
+  out.Align();
   for (const SingleName& name : m_vNames) {
     if (name.m_strName.empty() || HasNul(name.m_strName) || HasNul(name.m_strLangTag)) return -1;
+  }
+  out.U8(static_cast<uint32_t>(m_vNames.size()));
+  out.U8(m_ends.m_nON).U8(m_ends.m_nAN).U8(m_ends.m_nRN);
+  for (const SingleName& name : m_vNames) {
     out.TerminatedText(name.m_strName).TerminatedText(name.m_strLangTag);
   }
   return out.BitsWritten();

@@ -30,6 +30,7 @@ int CategoryType::Decode(RecordCursor& in) {
 
 int CategoryType::ToVesk(OutputStream* pOut) const {
   RecordWriter out(pOut);
-  out.Align().U8(m_nMainType);
-  return m_strSubType.empty() ? -1 : out.TerminatedText(m_strSubType).BitsWritten();
+  out.Align();
+  if (m_strSubType.empty()) return -1;
+  return out.U8(m_nMainType).TerminatedText(m_strSubType).BitsWritten();
 }

@@ -65,11 +65,15 @@ TEST(MultiNameStd, DoesNotWriteAnEmptyNameNorATextThatWouldNotReadBack) {
   EncodingCheck<MultiNameStdImpl> check;
   VeskMemoryFile out;
   EXPECT_EQ(check.Decode(PlainMultiNameRecord({{{{"", "eng"}}}})).ToVesk(&out), -1);
+  EXPECT_EQ(out.GetDataLength(), 0u);
 
+  // A refused name after a sound one leaves nothing of the list behind.
   MultiNameStd names(nullptr);
-  for (const std::string_view text : {"%ON=3,A\0B"sv, "%ON=2,A|%AN=6,B:e\0g"sv}) {
+  for (const std::string_view text :
+       {"%ON=3,A\0B"sv, "%ON=2,A|%AN=6,B:e\0g"sv, "%ON=1,A|%AN=3,B\0C"sv}) {
     ASSERT_TRUE(FromKivText(names, text));
     EXPECT_EQ(names.ToVesk(&out), -1) << text.size();
+    EXPECT_EQ(out.GetDataLength(), 0u) << text.size();
   }
 }
 

@@ -32,6 +32,7 @@ TEST(CategoryType, DecodesAndWritesBothTypesButWritesNoEmptySubType) {
   EXPECT_EQ(bare.GetMainType(), 200);
   VeskMemoryFile out;
   EXPECT_EQ(bare.ToVesk(&out), -1);
+  EXPECT_EQ(out.GetDataLength(), 0u);
 }
 
 TEST(Font, IsUnsetUntilItIsDecoded) {
