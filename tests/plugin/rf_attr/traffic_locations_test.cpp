@@ -127,11 +127,15 @@ TEST(TmcIdV1, RefusesWhatItCannotPack) {
     EXPECT_FALSE(Packs<BinTmcId>(szText)) << szText;
   }
 
-  OneAttributeMap map = RawMap("+106P70000");
-  AttrTmcIdV1 value(&map.Reader());
-  EXPECT_EQ(value.FromFeature(map.Id(0)), VESK_OK);
-  VeskMemoryFile out;
-  EXPECT_EQ(value.ToVesk(&out), -1);
+  // Nothing is written, even when the location that cannot be packed follows one that can.
+  for (const char* szText : {"+106P70000", "+106P04567|-106P70000"}) {
+    OneAttributeMap map = RawMap(szText);
+    AttrTmcIdV1 value(&map.Reader());
+    EXPECT_EQ(value.FromFeature(map.Id(0)), VESK_OK) << szText;
+    VeskMemoryFile out;
+    EXPECT_EQ(value.ToVesk(&out), -1) << szText;
+    EXPECT_EQ(out.GetEOF(), 0u) << szText;
+  }
 }
 
 TEST(LocationLists, NeedARawTextOfSignedPiecesOfTheRightLength) {

@@ -26,13 +26,14 @@ class LocationLists : public EncodedValue<Interface> {
   bool ToKiv(OutputStream* pOut) const final { return pOut != nullptr; }
   int GetRelevance(const char*) const final { return 0; }
 
-  // Fails when there are no locations, and at the first that cannot be packed.
+  // Fails, with nothing written, when there are no locations or one cannot be packed.
   int ToVesk(OutputStream* pOut) const final {
     if (m_vForward.empty() && m_vBackward.empty()) return -1;
+    std::vector<Packed> vEntries;
+    if (!PackEntries(m_vForward, vEntries) || !PackEntries(m_vBackward, vEntries)) return -1;
     RecordWriter out(pOut);
     out.Flag(!m_vForward.empty()).Flag(!m_vBackward.empty());
-    WriteEntries(out, m_vForward);
-    WriteEntries(out, m_vBackward);
+    for (const Packed& entry : vEntries) out.CopyBits(&entry, Packed::kBits);
     return out.BitsWritten();
   }
 
@@ -80,13 +81,14 @@ class LocationLists : public EncodedValue<Interface> {
     }
   }
 
-  static void WriteEntries(RecordWriter& out, const std::vector<Text>& vTexts) {
+  // Appends the entries of a list; false at the first that cannot be packed.
+  static bool PackEntries(const std::vector<Text>& vTexts, std::vector<Packed>& vEntries) {
     for (const Text& text : vTexts) {
-      Packed entry = {};
-      if (!entry.FromString(text)) return out.Fail();
+      Packed& entry = vEntries.emplace_back();
+      if (!entry.FromString(text)) return false;
       entry.m_bLast = &text == &vTexts.back();
-      out.CopyBits(&entry, Packed::kBits);
     }
+    return true;
   }
 
   VESK_RESULT_CODE AddAll(std::string_view raw) {
