@@ -1,5 +1,6 @@
 #include "engine/index/second_level_block.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -210,7 +211,20 @@ bool SecondLevelBlock::Fill(const SpatialKeyDwordItem* pItems, uint32_t nCount) 
       nBestCount = n;
     }
   }
-  return Fill(pItems, nCount, nBestCount) && m_header.BlockSize() <= m_nMaxBlockSize;
+  if (Fill(pItems, nCount, nBestCount) && m_header.BlockSize() <= m_nMaxBlockSize) return true;
+
+  // The estimate fell short of the block it chose: take the longest block that fits, and is not
+  // shorter than the least length where there are items enough. No block of n items takes fewer
+  // than its header and two bits an item, which bounds the search.
+  if (m_nMaxBlockSize <= kHeaderSize) return false;
+  const uint64_t nBound =
+      std::min<uint64_t>(nLongest, uint64_t{m_nMaxBlockSize - kHeaderSize} * kBitsPerByte / 2);
+  const uint32_t nShortest = std::max<uint32_t>(1, std::min<uint64_t>(m_nMinItems, nLongest));
+  for (auto n = static_cast<uint32_t>(nBound); n >= nShortest; --n) {
+    const uint32_t nSize = BlockPlanner(pItems).Plan(n).BlockSize();
+    if (nSize != 0 && nSize <= m_nMaxBlockSize) return Fill(pItems, nCount, n);
+  }
+  return false;
 }
 
 bool SecondLevelBlock::Encode(BYTE* pBuffer, uint32_t nLength) const {

@@ -79,7 +79,8 @@ class SecondLevelBlock {
   int FindKey(uint32_t nFrom, uint32_t nLast, uint32_t nKey) const;
 
   // Fill the block from the front of `nCount` items, which one more item must follow: with
-  // `nTaken` of them, or with as many as cost the fewest bits each.
+  // `nTaken` of them, or with as many as cost the fewest bits each by the estimate, or else, when
+  // that block would not fit, with as many as fit.
   bool Fill(const SpatialKeyDwordItem* pItems, uint32_t nCount, uint32_t nTaken);
   bool Fill(const SpatialKeyDwordItem* pItems, uint32_t nCount);
 

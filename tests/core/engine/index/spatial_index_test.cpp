@@ -154,14 +154,29 @@ uint32_t PlannedLength(const SpatialKeyDwordItem* pItems, uint32_t nCount, uint6
   return nBest;
 }
 
-TEST(SecondLevelBlock, ChoosesTheLengthThatItsEstimateFavours) {
+// The longest length of a block over the items that fits, of at least `nShortest`; 0 for none.
+uint32_t LongestFitting(const Items& vItems, uint32_t nCount, uint64_t nLongest,
+                        uint32_t nMaxBlockSize, uint32_t nShortest) {
+  uint32_t nFitting = 0;
+  for (uint32_t n = std::max(nShortest, 1u); n <= nCount && n <= nLongest; ++n) {
+    SecondLevelBlock block;
+    if (block.Fill(vItems.data(), nCount, n) && block.GetHeader().BlockSize() <= nMaxBlockSize) {
+      nFitting = n;
+    }
+  }
+  return nFitting;
+}
+
+// The length that the estimate favours where its block fits, and otherwise the longest that fits.
+TEST(SecondLevelBlock, ChoosesTheLengthThatItsEstimateFavoursOrElseTheLongestThatFits) {
   std::mt19937 random(7);
   const auto draw = [&](uint32_t nBelow) { return static_cast<uint32_t>(random() % nBelow); };
-  int nCompared = 0;
-  for (int nCase = 0; nCase < 300; ++nCase) {
-    const uint32_t nCount = 1 + draw(120);
-    const uint32_t nSelectorBits = 25 + draw(4);
-    const uint32_t nMaxBlockSize = 48 + draw(300);
+  int nCompared = 0, nLongestTaken = 0;
+  for (int nCase = 0; nCase < 600; ++nCase) {
+    const bool bLong = nCase % 2 == 1;
+    const uint32_t nCount = bLong ? 50 + draw(500) : 1 + draw(120);
+    const uint32_t nSelectorBits = bLong ? 20 : 25 + draw(4);
+    const uint32_t nMaxBlockSize = bLong ? 100 + draw(600) : 48 + draw(300);
     const uint32_t nMinItems = 1 + draw(4);
     const uint32_t nKeyStep = 1 + draw(5000);
     const uint32_t nLargestRecord = 1 + draw(200);
@@ -171,19 +186,28 @@ TEST(SecondLevelBlock, ChoosesTheLengthThatItsEstimateFavours) {
       vItems.push_back(
           {vItems.back().m_nKey + nStep, vItems.back().m_nAddress + 1 + draw(nLargestRecord)});
     }
-    const uint32_t nPlanned = PlannedLength(
-        vItems.data(), nCount, uint64_t{1} << (32 - nSelectorBits), nMaxBlockSize, nMinItems);
-    SecondLevelBlock block(nSelectorBits, nMaxBlockSize, nMinItems);
-    const bool bFilled = block.Fill(vItems.data(), nCount);
+    const uint64_t nLongest = uint64_t{1} << (32 - nSelectorBits);
+    const uint32_t nPlanned =
+        PlannedLength(vItems.data(), nCount, nLongest, nMaxBlockSize, nMinItems);
     SecondLevelBlock planned;
-    const bool bFits = nPlanned > 0 && planned.Fill(vItems.data(), nCount, nPlanned) &&
-                       planned.GetHeader().BlockSize() <= nMaxBlockSize;
-    ASSERT_EQ(bFilled, bFits) << nCase;
-    if (!bFilled) continue;
-    EXPECT_EQ(block.GetItemCount(), nPlanned) << nCase;
+    const bool bPlanFits = nPlanned > 0 && planned.Fill(vItems.data(), nCount, nPlanned) &&
+                           planned.GetHeader().BlockSize() <= nMaxBlockSize;
+    const uint32_t nExpected =
+        nPlanned == 0 ? 0
+        : bPlanFits   ? nPlanned
+                      : LongestFitting(vItems, nCount, nLongest, nMaxBlockSize,
+                                       static_cast<uint32_t>(std::min<uint64_t>(
+                                         nMinItems, std::min<uint64_t>(nCount, nLongest))));
+    SecondLevelBlock block(nSelectorBits, nMaxBlockSize, nMinItems);
+    ASSERT_EQ(block.Fill(vItems.data(), nCount), nExpected > 0) << nCase;
+    if (nExpected == 0) continue;
+    EXPECT_EQ(block.GetItemCount(), nExpected) << nCase;
+    EXPECT_LE(block.GetHeader().BlockSize(), nMaxBlockSize) << nCase;
     ++nCompared;
+    nLongestTaken += !bPlanFits;
   }
-  EXPECT_GT(nCompared, 200);
+  EXPECT_GT(nCompared, 400);
+  EXPECT_GT(nLongestTaken, 5);
 }
 
 void ExpectIndexOf(InputStream& in, const Items& vItems, const SpatialBlockLayout& layout) {
