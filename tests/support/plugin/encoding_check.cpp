@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "common/stream/text_output_stream.h"
 #include "common/stream/vesk_memory_file.h"
@@ -19,6 +21,12 @@ constexpr FilePosition kCommonDataOffset = 5;
 // Long data is cut at about this many places, not at all of them.
 constexpr size_t kMaxCuts = 300;
 constexpr char kNameBehind[] = "Elm";
+// Stored behind a value in turn, in place of the padding that ends its record. A value that looks
+// beyond its end reads something different behind each.
+const Bytes kTails[] = {Bytes(16, 0x00),
+                        Bytes(16, 0xFF),
+                        {0x94, 0xB5, 0x0C, 0xC0, 0xF0, 0x03, 0x5A, 0x21, 0xE7, 0x68, 0x3D, 0xB2,
+                         0x0F, 0x96, 0x4C, 0xA1}};
 
 // Stands before the value under test, to give it an odd offset.
 class Lead : public EncodedValue<AttrValue> {
@@ -48,6 +56,32 @@ template <class Cut>
 void ForEachCut(size_t nFirst, size_t nEnd, Cut cut) {
   const size_t nStep = (nEnd - nFirst) / kMaxCuts + 1;
   for (size_t nMissing = 1; nMissing <= nEnd - nFirst; nMissing += nStep) cut(nEnd - nMissing);
+}
+
+// What the reader makes of a feature's value: its size as measured and as decoded, from the buffer
+// and from the file, and its other forms.
+std::string ReadingOf(VeskReader& reader, FeatureId id, std::string_view attribute) {
+  const int nKey = reader.GetAttrKey(id, attribute);
+  const RecordPin record = reader.Impl().PinRecord(id);
+  const AttrPosition at = reader.Impl().GetAttrPosition(id, nKey);
+  if (!at.IsValid()) return "not reached";
+  AttrImplBase& plugin = *record->m_pSet->GetAttrImpl(record->m_pSet->GetLocalIndex(nKey));
+  const std::unique_ptr<AttrValue> pValue(plugin.CreateAttribute(&reader));
+  std::ostringstream reading;
+  reading << "measured " << plugin.BitSize(&reader, id, at.m_pData, at.m_nAddress, at.m_nBitOffset)
+          << " and " << plugin.BitSize(&reader, id, nullptr, at.m_nAddress, at.m_nBitOffset)
+          << ", decoded " << pValue->FromVesk(id, at.m_pData, at.m_nAddress, at.m_nBitOffset);
+  const int nDecoded = pValue->FromVesk(id, nullptr, at.m_nAddress, at.m_nBitOffset);
+  reading << " and " << nDecoded;
+  if (nDecoded < 0) return reading.str();
+
+  TextOutputStream text;
+  reading << ", text " << (pValue->ToKiv(&text) ? "\"" + text.GetText() + '"' : "none");
+  VeskMemoryFile out;
+  if (pValue->ToVesk(&out) < 0) return reading.str();
+  reading << ", stored";
+  for (const BYTE nByte : ClosedBytes(out)) reading << ' ' << int{nByte};
+  return reading.str();
 }
 
 }  // namespace
@@ -165,8 +199,21 @@ void EncodingCheckBase::Store(const BitWriter& record, bool bNameBehind) {
   if (m_pData->Open(map) != VESK_OK) throw std::runtime_error("the map does not open");
 }
 
+void EncodingCheckBase::StoreWithTails(const BitWriter& record, bool bNameBehind) {
+  std::vector<std::string> vReadings;
+  for (const Bytes& tail : kTails) {
+    Store(BitWriter(record).Append(tail));
+    vReadings.push_back(ReadingOf(Reader(), m_id, m_attribute.m_strName));
+  }
+  Store(record, bNameBehind);
+  const std::string strReading = ReadingOf(Reader(), m_id, m_attribute.m_strName);
+  for (size_t i = 0; i < vReadings.size(); ++i) {
+    EXPECT_EQ(vReadings[i], strReading) << "with tail " << i << " behind the value";
+  }
+}
+
 AttrValue& EncodingCheckBase::DecodeValue(const BitWriter& record) {
-  Store(record);
+  StoreWithTails(record);
   const auto nStoredBits = static_cast<int>(LeadBits().Append(record).BitCount() - kLeadBits);
   EXPECT_EQ(CheckStoredValue(Reader(), m_id, m_attribute.m_strName), nStoredBits);
   auto* pValue = Reader().GetAttribute<AttrValue>(m_id, m_attribute.m_strName);
@@ -180,7 +227,7 @@ bool EncodingCheckBase::Rejects(const BitWriter& record) {
 }
 
 bool EncodingCheckBase::RejectsAlone(const BitWriter& record) {
-  Store(record, true);
+  StoreWithTails(record, true);
   const Bytes stored = LeadBits().Append(record).Data();
   const auto nStoredBits = static_cast<int>(LeadBits().Append(record).BitCount() - kLeadBits);
   EXPECT_EQ(m_pPlugin->BitSize(nullptr, {}, stored.data(), 0, kLeadBits), nStoredBits);

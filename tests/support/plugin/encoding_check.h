@@ -54,7 +54,8 @@ class EncodingCheckBase {
   bool Rejects(const BitWriter& record);
 
   // Whether a record does not decode while the feature's "Name" after it still does: BitSize
-  // gives the record's length all the same, from the buffer and from the file.
+  // gives the record's length all the same, from the buffer and from the file. Whatever follows
+  // the record, it is measured and decoded alike.
   bool RejectsAlone(const BitWriter& record);
 
   // What CopyValue makes of a record at an odd offset, in a stream that was empty.
@@ -75,6 +76,9 @@ class EncodingCheckBase {
  private:
   // With `bNameBehind`, the feature has a single name after the record.
   void Store(const BitWriter& record, bool bNameBehind = false);
+  // Stores the record last, after it has been stored with other bits behind it, and expects that
+  // these change neither the value's size nor what it decodes to.
+  void StoreWithTails(const BitWriter& record, bool bNameBehind = false);
 
   AttrImplBase* (*m_create)();
   AttributeSpec m_attribute;
@@ -94,7 +98,8 @@ class EncodingCheck : public EncodingCheckBase {
   }
 
   // Stores a record at an odd bit offset of a new map, puts it through CheckStoredValue and expects
-  // that all its bits are consumed. The value lasts until the next record.
+  // that all its bits are consumed, and that other bits behind it change neither its size nor its
+  // content. The value lasts until the next record.
   Value& Decode(const BitWriter& record) { return static_cast<Value&>(DecodeValue(record)); }
 
   // An empty value without a reader. It lasts until the next one is asked for.
