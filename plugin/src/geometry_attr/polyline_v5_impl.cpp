@@ -17,7 +17,9 @@ BitCursor PolylineV5Impl::ReadBody(BitCursor& in) const {
   const uint32_t nBits = ReadCount(kLengths, in);
   const uint32_t nStart = in.Position();
   if (!in.Skip(nBits)) return {};
-  return {in.Data(), BytesForBits(in.Position()), nStart};
+  BitCursor body(in.Data(), BytesForBits(in.Position()), nStart);
+  body.EndAt(in.Position());
+  return body;
 }
 
 uint32_t PolylineV5Impl::ReadPointCount(BitCursor& body) const {
@@ -58,7 +60,9 @@ BitCursor PolylineV5::KeepCopy(const BitCursor& body) {
   const size_t nRoom = size_t{nBytes} + BitCursor::kLookaheadBytes;
   if (m_vBody.size() < nRoom) m_vBody.resize(nRoom);
   std::copy_n(body.Data() + body.Position() / kBitsPerByte, nBytes, m_vBody.data());
-  return {m_vBody.data(), nBytes, nFirstBit, BitCursor::kLookaheadBytes};
+  BitCursor copy(m_vBody.data(), nBytes, nFirstBit, BitCursor::kLookaheadBytes);
+  copy.EndAt(nFirstBit + body.BitsLeft());
+  return copy;
 }
 
 void PolylineV5::ReadStoredEnds(BitCursor& body) {

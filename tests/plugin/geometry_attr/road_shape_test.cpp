@@ -243,20 +243,26 @@ class PolylineV5ByHand : public testing::Test {
   const AttrPolyline* Decode(const BitWriter& body) {
     const auto nBits = static_cast<int32_t>(body.BitCount());
     const GroupWriter lengths({nBits, 1});
-    BitWriter common = BitWriter().U32(BlockBits() + 2).U32(BlockBits() - 3);
-    const Bytes aTables[] = {m_counts.Table(), m_deltas.Table(), lengths.Table()};
-    for (const Bytes& table : aTables) common.U32(static_cast<uint32_t>(table.size()));
-    for (const Bytes& table : aTables) common.Append(table);
+    const Bytes common = CommonData(lengths);
     PolylineV5Impl plugin;
-    CheckCommonData(plugin, common.Data());
+    CheckCommonData(plugin, common);
 
     BitWriter record;
     lengths.Write(record, nBits).Append(body);
     m_pMap = NewMap();
-    m_pMap->SetShapes<PolylineV5Impl>(0, {common.Data(), {record}});
+    m_pMap->SetShapes<PolylineV5Impl>(0, {common, {record}});
     m_pMap->Encode<PolylineV5Impl>(1);
     m_pMap->Open();
     return m_pMap->Shape(0);
+  }
+
+  Bytes CommonData(const GroupWriter& lengths) const { return CommonData(lengths, m_counts); }
+  Bytes CommonData(const GroupWriter& lengths, const GroupWriter& counts) const {
+    BitWriter common = BitWriter().U32(BlockBits() + 2).U32(BlockBits() - 3);
+    const Bytes aTables[] = {counts.Table(), m_deltas.Table(), lengths.Table()};
+    for (const Bytes& table : aTables) common.U32(static_cast<uint32_t>(table.size()));
+    for (const Bytes& table : aTables) common.Append(table);
+    return common.Data();
   }
 
   static std::unique_ptr<RoadMap> NewMap() {
@@ -314,6 +320,12 @@ TEST_F(PolylineV5ByHand, DistrustsItsCountAndItsFlags) {
   ASSERT_NE(pShape, nullptr);
   EXPECT_EQ(pShape->GetFirstPoint(), BinPoint());
   EXPECT_EQ(pShape->GetPolyline(), nullptr);
+
+  // A body of nothing but its flags, whose count would have to come from behind it.
+  const GroupWriter lengths({2, 1});
+  EncodingCheck<PolylineV5Impl> check(CommonData(lengths, GroupWriter({2, 1 << 30})));
+  BitWriter flagsOnly;
+  EXPECT_TRUE(check.RejectsAlone(lengths.Write(flagsOnly, 2).Bits(0, 2)));
 }
 
 }  // namespace

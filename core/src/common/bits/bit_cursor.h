@@ -133,8 +133,27 @@ class BitCursor {
     return m_bOk;
   }
 
-  // Moves on to the next byte boundary, unless it stands on one.
-  void Align() { m_nPosition = BytesForBits(m_nPosition) * kBitsPerByte; }
+  // Moves the end back to a Position between the cursor and the end, so that a value that ends
+  // inside a byte reads nothing of what follows it. Any other Position is a failure.
+  bool EndAt(uint64_t nPosition) {
+    if (!m_bOk || nPosition < m_nPosition || nPosition > m_nEnd) {
+      Fail();
+    } else {
+      m_nEnd = static_cast<uint32_t>(nPosition);
+    }
+    return m_bOk;
+  }
+
+  // Moves on to the next byte boundary, unless it stands on one. A boundary beyond an end that
+  // EndAt set is a failure.
+  void Align() {
+    const uint32_t nBoundary = BytesForBits(m_nPosition) * kBitsPerByte;
+    if (nBoundary > m_nEnd) {
+      Fail();
+    } else {
+      m_nPosition = nBoundary;
+    }
+  }
 
   // `nBytes` bytes in place, from the next byte boundary; null on failure.
   const BYTE* AlignedBytes(uint32_t nBytes);

@@ -55,7 +55,7 @@ class PolylineV5Impl final : public Encoding<PolylineV5Impl, PolylineV5, GroupCo
     return SignificantBits((m_nMaxGroupBitSize - m_nMinGroupBitSize) | 1);
   }
 
-  // Passes over a value, and gives a cursor over the bytes of its body.
+  // Passes over a value, and gives a cursor that ends with its body.
   BitCursor ReadBody(BitCursor& in) const;
   // Gives 0 for a number that the rest of the body cannot hold.
   uint32_t ReadPointCount(BitCursor& body) const;
