@@ -12,10 +12,11 @@ StoredLine DeltaLineEncoding::ParseLine(RecordCursor& in, Ends eEnds) const {
   // A deviation may take no bits, but a key point follows every full block.
   const uint32_t nFullBlocks = in.Fit(nLastInBlocks / kPointsPerBlock,
                                       PointBlocks::kUsualLengthBits + BinPoint::kStoredBits);
-  const StoredLine line{nPoints, {kPointsPerBlock, nFullBlocks}, in.Place()};
+  StoredLine line{nPoints, {kPointsPerBlock, nFullBlocks}, in.Place()};
 
   line.m_blocks.SeekBlock(in, nFullBlocks);
   if (bEndsInBlocks || nFullBlocks > 0) in.Skip(BinPoint::kStoredBits);
   for (uint32_t i = 0; i < nLastInBlocks % kPointsPerBlock; ++i) ReadDelta(in);
+  line.m_table.m_nEnd = in.Position();
   return in.Ok() ? line : StoredLine();
 }

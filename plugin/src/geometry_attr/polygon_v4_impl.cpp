@@ -62,6 +62,7 @@ int PolygonV4::Decode(RecordCursor& in) {
   m_blocks = m_plugin.ReadRings(in, &m_vRingEnds);
   m_table = in.Place();
   if (!m_blocks.SeekBlock(in, m_blocks.m_nTableEntries)) Reset();
+  m_table.m_nEnd = in.Position();
   return in.BitsRead();
 }
 

@@ -177,6 +177,18 @@ TEST_F(PolygonV4ByHand, GivesNoCountForPointsThatDoNotDecode) {
   EXPECT_EQ(polygon.GetRangePoints(1, 1, aRun), 0u);
 }
 
+TEST_F(PolygonV4ByHand, GivesNoPointsFromBehindItsBlocks) {
+  // The second ring's one point would come from behind the value.
+  const BitWriter record =
+      BitWriter().Append(Bytes{0x9C, 0xFF, 0xFF, 0xFF, 0x32, 0x00, 0x00, 0x00, 0x81, 0x08, 0x1E,
+                               0x1A, 0x28, 0x00, 0x08, 0x1E, 0x03, 0x80, 0xA5});
+  PolygonV4& polygon = m_check.Decode(record);
+  const BinPoint* pPoints = nullptr;
+  EXPECT_EQ(polygon.GetPoints(&pPoints), 0u);
+  EXPECT_EQ(polygon.GetPointsInRing(1, &pPoints), 0u);
+  EXPECT_EQ(polygon.GetPointsInRing(0, &pPoints), 4u);
+}
+
 TEST_F(PolygonV4ByHand, StopsAtItsBoundaryOnceAfterAPreCheck) {
   const BitWriter record = Record();
   const auto nBits = static_cast<int>(record.BitCount());

@@ -109,6 +109,22 @@ TEST(PolylineV2, LoadsItsTablesOnce) {
   EXPECT_EQ(LoadCommonData(check.GetPlugin(), common), static_cast<int>(common.size()));
 }
 
+TEST(DeltaPolylines, ReadNoPointsFromBehindTheirValue) {
+  // The last full block is listed as empty, so that its deviations would have to come from behind
+  // the value.
+  SteadyTables tables;
+  tables.m_aTables[0] = GroupWriter({11, 22});
+  tables.m_aTables[1] = GroupWriter({1, -1});
+  tables.m_aTables[2] = GroupWriter({2, -2});
+  EncodingCheck<PolylineV3Impl> standalone(tables.WithSizesFirst());
+  EXPECT_EQ(standalone.Decode(tables.Count(11).U16(0).I32(7).I32(8)).GetPolyline(), nullptr);
+  EncodingCheck<PolylineV2Impl> sharing(tables.WithEachSize());
+  const BitWriter ends = BitWriter().Bits(3, 2).I32(100).I32(200).I32(5).I32(6);
+  const BitWriter record =
+      BitWriter(ends).Append(tables.Count(22).U16(64).U16(0).U64(0).I32(7).I32(8));
+  EXPECT_EQ(sharing.Decode(record).GetPolyline(), nullptr);
+}
+
 template <class Plugin>
 void ExpectTakesOverTheFeaturesLine() {
   const Points vPoints = WindingLine({1, 2}, {3, 4}, 5);

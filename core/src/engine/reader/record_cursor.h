@@ -24,10 +24,14 @@ class VeskReader;
 
 // Where a value, or a part of one, is stored.
 struct RecordPlace {
+  static constexpr uint32_t kRecordEnd = UINT32_MAX;
+
   FeatureId m_id;
   const BYTE* m_pBuf = nullptr;  // only a buffer that the caller vouches for
   FilePosition m_nPos = 0;
   uint32_t m_nBitOffset = 0;
+  // The Position after the value's last bit, or kRecordEnd where that is not known.
+  uint32_t m_nEnd = kRecordEnd;
 };
 
 class RecordCursor : public BitCursor {
@@ -47,8 +51,11 @@ class RecordCursor : public BitCursor {
                                    kLookaheadBytes));
   }
 
+  // Ends at the place's end, when that is known.
   RecordCursor(VeskReader* pReader, const RecordPlace& place)
-      : RecordCursor(pReader, place.m_id, place.m_pBuf, place.m_nPos, place.m_nBitOffset) {}
+      : RecordCursor(pReader, place.m_id, place.m_pBuf, place.m_nPos, place.m_nBitOffset) {
+    if (place.m_nEnd != RecordPlace::kRecordEnd) EndAt(place.m_nEnd);
+  }
 
   // Null when the cursor was made without one.
   VeskReader* Reader() const { return m_pReader; }
@@ -58,7 +65,8 @@ class RecordCursor : public BitCursor {
   // takes.
   FilePosition FilePos() const { return m_nPos; }
 
-  // Where the cursor stands, in a form that outlasts it.
+  // Where the cursor stands, in a form that outlasts it. It ends with the record until the caller
+  // sets its end.
   RecordPlace Place() const { return {m_id, m_record ? nullptr : Data(), m_nPos, Position()}; }
 
  private:

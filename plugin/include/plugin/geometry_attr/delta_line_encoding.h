@@ -10,7 +10,7 @@
 struct StoredLine {
   uint32_t m_nPoints = 0;
   PointBlocks m_blocks;
-  RecordPlace m_table;
+  RecordPlace m_table;  // up to the end of the value
 };
 
 class DeltaLineEncoding : public GroupCodedEncoding {

@@ -7,7 +7,8 @@
 
 #include "plugin/geometry_attr/stored_points.h"
 
-// The operations take a cursor that stands at the table.
+// The operations take a cursor that stands at the table and ends with the value, so that a block
+// that runs past the value fails to read.
 struct PointBlocks {
   static constexpr uint32_t kUsualLengthBits = 16;
 

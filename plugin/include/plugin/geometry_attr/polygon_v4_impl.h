@@ -32,7 +32,7 @@ class PolygonV4 final : public LazyPolygon {
   const PolygonV4Impl& m_plugin;
   std::optional<BinRectangle> m_query;
   PointBlocks m_blocks;
-  RecordPlace m_table;
+  RecordPlace m_table;  // up to the end of the value
 };
 
 class PolygonV4Impl final : public Encoding<PolygonV4Impl, PolygonV4, GroupCodedEncoding> {
