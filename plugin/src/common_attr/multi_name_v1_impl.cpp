@@ -70,8 +70,8 @@ NameSectionEnds MultiNameV1Impl::ReadSectionEnds(BitCursor& in) const {
 }
 
 int MultiNameV1Impl::Measure(RecordCursor& in) const {
-  // Without tables no bits were stored, and the values behind this one are sound.
-  if (!m_sectionSizes->IsBound()) return in.BitsRead();
+  // Without tables the values have no size, so that those behind them cannot be found either.
+  if (!m_sectionSizes->IsBound()) return in.Fail();
   // The stored names are as many as the last end says in 8 bits. Only a value needs ends that do
   // not wrap, for its sections run between them.
   const auto nNames = static_cast<uint8_t>(ReadSectionEnds(in).m_nRN);

@@ -101,14 +101,17 @@ TEST(MultiNameV1, RefusesAnEmptyListAnEmptyNameAndCountsBeyondAByte) {
             static_cast<int>(emptyList.BitCount()));
 }
 
-TEST(MultiNameV1, WithoutWordsHasNoValuesAndLeavesThoseBehindItReadable) {
+TEST(MultiNameV1, WithoutWordsHasNoValuesAndNoSizeToFindThoseBehindIt) {
+  const BitWriter record = BitWriter().U16(0x1234);
   OneFeatureMap map;
-  map.With<MultiNameV1Impl>("Name", BitWriter(), {0, 0});
+  map.With<MultiNameV1Impl>("Name", record, {0, 0});
   map.With<DisplayClassImpl>("Class", BitWriter().U8(5));
   EXPECT_EQ(map.Reader().GetAttribute<AttrMultiName>(map.Id(), "Name"), nullptr);
-  const auto* pClass = map.Reader().GetAttribute<AttrPriority>(map.Id(), "Class");
-  ASSERT_NE(pClass, nullptr);
-  EXPECT_EQ(pClass->GetDisplayClass(), 5);
+  EXPECT_EQ(map.Reader().GetAttribute<AttrPriority>(map.Id(), "Class"), nullptr);
+
+  EncodingCheck<MultiNameV1Impl> check({0, 0});
+  const Bytes stored = BitWriter().Bits(0, 3).Append(record).Data();
+  EXPECT_EQ(check.GetPlugin().BitSize(nullptr, {}, stored.data(), 0, 3), -1);
 }
 
 TEST(MultiNameV1, CopiesAndComparesAFeaturesNamesWithoutItsExitNumbers) {
