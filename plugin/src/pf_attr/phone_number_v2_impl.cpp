@@ -53,9 +53,9 @@ uint32_t PhoneNumberV2Impl::ParseCount(BitCursor& in) const {
   return m_nCountBits == 0 ? 1 : in.Count(m_nCountBits, kMinNumberBits);
 }
 
-// Without numbers a value cannot be decoded, but it takes no bits: the attributes behind it stay
-// within reach.
+// Without numbers a value has no size, so that the attributes behind it cannot be found either.
 int PhoneNumberV2Impl::Measure(RecordCursor& in) const {
+  if (!HasNumbers()) return in.Fail();
   for (uint32_t nLeft = ParseCount(in); nLeft > 0; --nLeft) ParseNumber(in, nullptr);
   return in.BitsRead();
 }

@@ -68,7 +68,7 @@ TEST(PhoneNumber, V2TakesTheWidthOfItsCountFromTheCommonData) {
 
   EncodingCheck<PhoneNumberV2Impl> none(Width(-1));
   EXPECT_TRUE(none.Rejects(BitWriter().Append(digits)));
-  EXPECT_EQ(none.GetPlugin().BitSize(nullptr, FeatureId(), digits.data(), 0, 0), 0);
+  EXPECT_EQ(none.GetPlugin().BitSize(nullptr, FeatureId(), digits.data(), 0, 0), -1);
   EXPECT_EQ(LoadCommonData(none.GetPlugin(), Width(33)), -1);
 }
 
