@@ -17,9 +17,9 @@ VESK_RESULT_CODE ImgContentV1::FromFeature(FeatureId id) {
   return VESK_OK;
 }
 
+// An empty codec decodes every code as an empty text, but the code is stored all the same.
 int ImgContentV1Impl::Measure(RecordCursor& in) const {
-  const bool bEmptyCodec = m_decoder.GetCoderParam().m_nMaxCodeBits == 0;
-  if (!bEmptyCodec) m_decoder.Skip(in);
+  m_decoder.Skip(in);
   return in.BitsRead();
 }
 

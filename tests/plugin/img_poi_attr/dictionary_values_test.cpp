@@ -135,10 +135,19 @@ TEST(ImgContentV1, DecodesDictionaryWordsAndLiteralOnes) {
   EXPECT_EQ(ToKivText(check.Decode(Code(names, "Jo's Exit"))), "Jo\\4s Exit");
 }
 
-TEST(ImgContentV1, AnEmptyCodecGivesEmptyTextsOfNoBits) {
-  Bytes block = NameWriter({"Exit", "North"}).Block();
+TEST(ImgContentV1, AnEmptyCodecGivesEmptyTextsButMeasuresTheirCodes) {
+  const NameWriter names({"Exit", "North"});
+  Bytes block = names.Block();
   std::fill_n(block.begin(), sizeof(uint32_t), 0);
-  EXPECT_STREQ(EncodingCheck<ImgContentV1Impl>(block).Decode(BitWriter()).GetImgContent(), "");
+  OneFeatureMap map;
+  map.With<ImgContentV1Impl>("Content", Code(names, "Exit North"), block);
+  map.With<FontImpl>("Font", BitWriter().U16(2000).U8(9).U8(4));
+  const auto* pContent = map.Reader().GetAttribute<AttrImgContent>(map.Id(), "Content");
+  ASSERT_NE(pContent, nullptr);
+  EXPECT_STREQ(pContent->GetImgContent(), "");
+  const auto* pFont = map.Reader().GetAttribute<AttrFont>(map.Id(), "Font");
+  ASSERT_NE(pFont, nullptr);
+  EXPECT_EQ(pFont->GetFontSize(), 2000);
 }
 
 TEST(ImgContentV1, TakesTheFeaturesNameOnlyIfThatIsAnImagesContent) {
