@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/geometry/bin_segment.h"
 #include "common/geometry/distance_to_box.h"
@@ -41,6 +42,25 @@ BinPoint MoveInto(const KeyLib::BoxA& box, const KeyLib::KeyBox& keyBox, const B
   return {SaturateToInt32(nLon), std::min(nLat, std::min(box.Ne().Lat(), keyBox.max.y))};
 }
 
+// The least distance from the point to the parts of the coverage that lie beyond the key box, whose
+// features are keyed on its edge; infinite when there are none.
+double DistanceToWhatIsMoved(const DistanceToBox& from, const KeyLib::BoxA& coverage,
+                             const KeyLib::KeyBox& keyBox) {
+  const int32_t nSouth = coverage.Sw().Lat();
+  const int32_t nNorth = coverage.Ne().Lat();
+  const int32_t nWest = coverage.Sw().Lon();
+  const int64_t nWidth = WidthOf(coverage);
+  double dLeast = std::numeric_limits<double>::infinity();
+  const auto consider = [&](int32_t nFrom, int32_t nTo, int64_t nFromLon, int64_t nLonWidth) {
+    dLeast = std::min(dLeast, from.To(nFrom, nTo, nFromLon, nLonWidth));
+  };
+  if (nSouth < keyBox.min.y) consider(nSouth, keyBox.min.y, nWest, nWidth);
+  if (nNorth > keyBox.max.y) consider(keyBox.max.y, nNorth, nWest, nWidth);
+  const int64_t nEastward = nWidth - keyBox.Width();
+  if (nEastward > 0) consider(nSouth, nNorth, nWest + keyBox.Width(), nEastward);
+  return dLeast;
+}
+
 }  // namespace
 
 std::optional<BinRectangle> BoxOfReach(const BinPoint& center, uint64_t nMeters) {
@@ -63,21 +83,23 @@ NearestCells::NearestCells(const SpatialKeyGenerator& generator, const BinPoint&
     : m_generator(generator),
       m_start(MoveInto(generator.GetCoverageBox(), generator.GetKeyBox(), center)),
       m_dShift(generator.GetKeyingShift()) {
+  const KeyLib::BoxA& coverage = generator.GetCoverageBox();
+  const DistanceToBox fromCenter(center.m_nY, center.m_nX);
+  m_dToMoved = DistanceToWhatIsMoved(fromCenter, coverage, generator.GetKeyBox());
   if (m_start == center) return;
   m_dDetour = BinSegment(center, m_start).EarthDist();
-  const KeyLib::BoxA& coverage = generator.GetCoverageBox();
-  m_dToCoverage =
-      DistanceToBox(center.m_nY, center.m_nX)
-          .To(coverage.Sw().Lat(), coverage.Ne().Lat(), coverage.Sw().Lon(), WidthOf(coverage));
+  m_dToCoverage = fromCenter.To(coverage.Sw().Lat(), coverage.Ne().Lat(), coverage.Sw().Lon(),
+                                WidthOf(coverage));
 }
 
 // Why the bound holds for every feature not found yet. Such a feature is keyed by a cell whose key
-// is not searched, and lies in that cell's margin box, or no farther from it than the shift by
-// which the generator moves what lies beyond its key space. The generator measures each box from
-// the start to its nearest point, the shorter way round the earth, and hands out the nearest of
-// those cells: the feature lies at least that far from the start less the shift, and so at least
-// that less the detour from the centre. It also lies in the coverage, no nearer to the centre than
-// the coverage.
+// is not searched. The generator measures each box from the start to its nearest point, the shorter
+// way round the earth, and hands out the nearest of those cells. A feature that lies in its cell's
+// margin box lies at least that far from the start, and so at least that less the detour from the
+// centre. Any other lies beyond the key box, where the generator moves it no farther than its
+// shift onto the edge: it lies at least the shift less than that, and no nearer than the parts of
+// the coverage beyond the key box. Every feature lies in the coverage, no nearer to the centre than
+// the coverage. Far from those parts, the shift lowers no bound.
 SpatialKey NearestCells::Next(const KeyRanges& vSearched, uint64_t& nBound) const {
   uint64_t nDistance = 0;
   const SpatialKey nKey = m_generator.NextNearestKey(m_start, vSearched, nDistance);
@@ -85,8 +107,9 @@ SpatialKey NearestCells::Next(const KeyRanges& vSearched, uint64_t& nBound) cons
     nBound = kUnknownDistance;
     return nKey;
   }
-  const double dBound =
-      std::max(static_cast<double>(nDistance) - m_dDetour - m_dShift, m_dToCoverage);
+  const double dKept = static_cast<double>(nDistance) - m_dDetour;
+  const double dMoved = std::max(dKept - m_dShift, m_dToMoved);
+  const double dBound = std::max(std::min(dKept, dMoved), m_dToCoverage);
   nBound = static_cast<uint64_t>(std::max(dBound - kRoundingAllowance, 0.0));
   return nKey;
 }

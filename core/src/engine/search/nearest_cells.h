@@ -27,4 +27,5 @@ class NearestCells {
   double m_dShift;           // How far the generator may move a feature to key it.
   double m_dDetour = 0;      // How far the centre was moved.
   double m_dToCoverage = 0;  // The least distance from the centre to any feature.
+  double m_dToMoved = 0;     // The least distance from the centre to any feature moved to key it.
 };

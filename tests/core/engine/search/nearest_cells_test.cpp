@@ -19,8 +19,10 @@ TEST(NearestCells, BoundNoFeatureOfATiledCoverageThatReachesPastTheTiles) {
   std::mt19937 random(1);
   std::uniform_int_distribution<int32_t> lon(-180 * kDegree, 180 * kDegree);
   std::uniform_int_distribution<int32_t> lat(-89'900'000, -80 * kDegree);
-  const BinPoint aCenters[] = {
-      {-38'712'249, -87'597'000}, {0, -89'900'000}, {170 * kDegree, -75 * kDegree}};
+  const BinPoint aCenters[] = {{-38'712'249, -87'597'000},
+                               {0, -89'900'000},
+                               {170 * kDegree, -75 * kDegree},
+                               {10 * kDegree, -60 * kDegree}};
   for (const BinPoint& center : aCenters) {
     const NearestCells cells(generator, center);
     for (int i = 0; i < 40; ++i) {
@@ -39,6 +41,33 @@ TEST(NearestCells, BoundNoFeatureOfATiledCoverageThatReachesPastTheTiles) {
       EXPECT_LE(nBound, dDistance) << feature.m_nX << ' ' << feature.m_nY;
     }
   }
+}
+
+// How many cells a search hands out before its bound passes a distance.
+size_t CellsBefore(const SpatialKeyGenerator& generator, const BinPoint& center, uint64_t nMeters) {
+  const NearestCells cells(generator, center);
+  KeyRanges vSearched;
+  uint64_t nBound = 0;
+  size_t nCount = 0;
+  for (SpatialKey nKey = cells.Next(vSearched, nBound); nKey != kNoSpatialKey && nBound <= nMeters;
+       nKey = cells.Next(vSearched, nBound)) {
+    AddRange(vSearched, {nKey, nKey});
+    ++nCount;
+  }
+  return nCount;
+}
+
+// Only what lies nearer a pole than the tiles reach is keyed elsewhere than where it lies: far from
+// there a tiled set that reaches the pole costs a search no more cells than one that stops short.
+TEST(NearestCells, CostNoMoreCellsFarFromWhatTheTilesDoNotReach) {
+  const BinPoint center(10 * kDegree, 40 * kDegree);
+  const auto tiled = [](int32_t nSouth) {
+    return SpatialKeyGenerator(BoxOf({-180 * kDegree, nSouth, 180 * kDegree, 80 * kDegree}), 0, 12,
+                               -1, true);
+  };
+  const size_t nShort = CellsBefore(tiled(-80 * kDegree), center, 2000);
+  EXPECT_LT(nShort, 40u);
+  EXPECT_EQ(CellsBefore(tiled(-90 * kDegree), center, 2000), nShort);
 }
 
 }  // namespace
