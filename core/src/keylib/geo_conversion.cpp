@@ -7,7 +7,7 @@ namespace KeyLib {
 
 void AdjustBoundingBox(KeyBox& box, const GeoConversionParameters& params) {
   const double dWest =
-      static_cast<double>(params.m_nWest) - (params.CrossesDateLine() ? kFullCircle : 0);
+      static_cast<double>(params.m_nWest) - (params.CrossesDateLine() ? BinPoint::kFullCircle : 0);
   const double dScaledWidth = std::floor((params.m_nEast - dWest) * params.m_dCosine + 0.5);
   const double dHeight = static_cast<double>(params.m_nNorth) - params.m_nSouth;
   const double dSide = std::max(dScaledWidth, dHeight);

@@ -4,12 +4,11 @@
 
 #include <cstdint>
 
+#include "common/geometry/bin_point.h"
 #include "keylib/geo_point.h"
 #include "keylib/key_types.h"
 
 namespace KeyLib {
-
-constexpr int32_t kFullCircle = 2 * kMaxLon;
 
 // The part of the globe that a key space covers, in millionths of a degree.
 struct GeoConversionParameters {
@@ -25,15 +24,17 @@ struct GeoConversionParameters {
 inline void LatLon2KeyPoint(KeyPoint& point, int32_t nLat, int32_t nLon,
                             const GeoConversionParameters& params) {
   const bool bBeyondDateLine = params.CrossesDateLine() && nLon < params.m_nWest;
-  point.x = ClampCoordinate(int64_t{nLon} - params.m_nWest + (bBeyondDateLine ? kFullCircle : 0));
+  point.x = ClampCoordinate(int64_t{nLon} - params.m_nWest +
+                            (bBeyondDateLine ? BinPoint::kFullCircle : 0));
   point.y = ClampCoordinate(nLat);
 }
 
 // The way back for x. The key space is a square and may reach beyond 180 degrees east; the result
 // does so too unless the coverage itself crosses that meridian.
 inline int32_t KeyPointLongitude(int32_t nX, const GeoConversionParameters& params) {
-  int64_t nLon = int64_t{nX} + params.m_nWest - (params.CrossesDateLine() ? kFullCircle : 0);
-  if (nLon < -kMaxLon) nLon += kFullCircle;
+  int64_t nLon =
+      int64_t{nX} + params.m_nWest - (params.CrossesDateLine() ? BinPoint::kFullCircle : 0);
+  if (nLon < -kMaxLon) nLon += BinPoint::kFullCircle;
   return ClampCoordinate(nLon);
 }
 

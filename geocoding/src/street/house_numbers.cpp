@@ -18,8 +18,7 @@ constexpr double kInnerStart = static_cast<double>(0.05f);
 constexpr double kInnerShare = static_cast<double>(0.9f);
 // Longer roads are measured on the heap.
 constexpr size_t kUsualSegmentCount = 32;
-constexpr int64_t kFullCircle = 2 * int64_t{BinPoint::kMaxX};
-constexpr int64_t kFullCircleOfUnits = kFullCircle / BaseIntLatLon::kBinUnitsPerUnit;
+constexpr int64_t kFullCircleOfUnits = BinPoint::kFullCircle / BaseIntLatLon::kBinUnitsPerUnit;
 
 // `nLon` moved by a full circle, of `nCircle` units, when that brings it within half a circle of
 // `nFrom`: a point between the two then lies on the shorter way round the earth.
@@ -38,7 +37,7 @@ int32_t OnEarth(int64_t nLon, int64_t nCircle) {
 
 // The end of a segment as seen from its start, which may lie across the 180th meridian.
 BinPoint NearSideEnd(BinPoint start, BinPoint end) {
-  return {static_cast<int32_t>(NearSide(end.m_nX, start.m_nX, kFullCircle)), end.m_nY};
+  return {static_cast<int32_t>(NearSide(end.m_nX, start.m_nX, BinPoint::kFullCircle)), end.m_nY};
 }
 
 struct MeasuredShape {
@@ -113,7 +112,7 @@ std::optional<BaseIntLatLon> MiddlePosition(const AttrPolyline& shape) {
 std::optional<BinPoint> MiddlePoint(const AttrPolyline& shape) {
   const BinPoint* pPair = MiddlePair(shape);
   if (!pPair) return std::nullopt;
-  return BinPoint(MeanLongitude(pPair[0].m_nX, pPair[1].m_nX, kFullCircle),
+  return BinPoint(MeanLongitude(pPair[0].m_nX, pPair[1].m_nX, BinPoint::kFullCircle),
                   Mean(pPair[0].m_nY, pPair[1].m_nY));
 }
 
@@ -137,7 +136,7 @@ std::optional<BinPoint> PointAlongRoad(const AttrPolyline& shape, double dFracti
       return TruncateToInt32(dStart + dShare * (dEnd - dStart));
     };
     const BinPoint start = road.m_pPoints[i], end = NearSideEnd(start, road.m_pPoints[i + 1]);
-    return BinPoint(OnEarth(between(start.m_nX, end.m_nX), kFullCircle),
+    return BinPoint(OnEarth(between(start.m_nX, end.m_nX), BinPoint::kFullCircle),
                     between(start.m_nY, end.m_nY));
   }
   return std::nullopt;
@@ -158,7 +157,7 @@ std::optional<BinPoint> PointAlongInnerRoad(const AttrPolyline& shape, double dF
       return TruncateToInt32(dEnd * dShare + (1 - dShare) * dStart);
     };
     const BinPoint start = road.m_pPoints[i], end = NearSideEnd(start, road.m_pPoints[i + 1]);
-    return BinPoint(OnEarth(between(start.m_nX, end.m_nX), kFullCircle),
+    return BinPoint(OnEarth(between(start.m_nX, end.m_nX), BinPoint::kFullCircle),
                     between(start.m_nY, end.m_nY));
   }
   return std::nullopt;

@@ -12,6 +12,7 @@ struct BinPoint {
   static constexpr double kUnitsPerDegree = 1000000;
   static constexpr int32_t kMaxX = 180000000;
   static constexpr int32_t kMaxY = 90000000;
+  static constexpr int64_t kFullCircle = 2 * int64_t{kMaxX};  // of longitude
   static constexpr int32_t kUnsetX = kMaxX + 1;
   static constexpr int32_t kUnsetY = kMaxY + 1;
   static constexpr uint32_t kStoredBytes = 8;

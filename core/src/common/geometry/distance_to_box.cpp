@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/bin_point.h"
 #include "common/geometry/coordinate_math.h"
 
 namespace {
 
 constexpr int32_t kPole = 90'000'000;
-constexpr int64_t kFullCircle = 360'000'000;
 constexpr double kRadiansPerUnit = kRadiansPerDegree / 1'000'000;
 
 double LatitudeInRadians(int32_t nLat) { return std::clamp(nLat, -kPole, kPole) * kRadiansPerUnit; }
@@ -22,11 +22,12 @@ DistanceToBox::DistanceToBox(int32_t nLat, int64_t nLon)
       m_dCosLat(std::cos(m_dLat)) {}
 
 int64_t DistanceToBox::LongitudeGap(int64_t nWest, int64_t nWidth) const {
-  if (nWidth >= kFullCircle) return 0;
-  const int64_t nEastOfWest = ((m_nLon - nWest) % kFullCircle + kFullCircle) % kFullCircle;
+  if (nWidth >= BinPoint::kFullCircle) return 0;
+  const int64_t nEastOfWest =
+      ((m_nLon - nWest) % BinPoint::kFullCircle + BinPoint::kFullCircle) % BinPoint::kFullCircle;
   const int64_t nEastEdge = std::max<int64_t>(nWidth, 0);
   if (nEastOfWest <= nEastEdge) return 0;
-  return std::min(nEastOfWest - nEastEdge, kFullCircle - nEastOfWest);
+  return std::min(nEastOfWest - nEastEdge, BinPoint::kFullCircle - nEastOfWest);
 }
 
 // The distance is exact, not merely a bound. Between the box's meridians the nearest point lies due

@@ -19,7 +19,6 @@ constexpr double kLatitudeLimit = 85.05112;  // Where the Mercator world is squa
 constexpr uint32_t kTilePlaneBits = 25;
 constexpr int64_t kTilePlaneSide = int64_t{1} << kTilePlaneBits;
 constexpr int64_t kTilePlaneMiddle = kTilePlaneSide / 2;
-constexpr int64_t kFullCircle = int64_t{2} * BinPoint::kMaxX;
 // The tables, like tile borders, are in hundred-thousandths of a degree.
 constexpr int32_t kCoarseUnit = BaseIntLatLon::kBinUnitsPerUnit;
 
@@ -128,11 +127,11 @@ double MercatorConversion::MercatorToEarthLatStd(int32_t nY) {
 }
 
 int32_t MercatorConversion::EarthLonToMercator(int32_t nLon) {
-  return static_cast<int32_t>(nLon * kTilePlaneSide / kFullCircle + kTilePlaneMiddle);
+  return static_cast<int32_t>(nLon * kTilePlaneSide / BinPoint::kFullCircle + kTilePlaneMiddle);
 }
 
 int32_t MercatorConversion::MercatorToEarthLon(int32_t nX) {
-  return SaturateToInt32((nX - kTilePlaneMiddle) * kFullCircle / kTilePlaneSide);
+  return SaturateToInt32((nX - kTilePlaneMiddle) * BinPoint::kFullCircle / kTilePlaneSide);
 }
 
 int32_t MercatorConversion::EarthLatToMercator(int32_t nLat) {
@@ -155,8 +154,8 @@ int32_t MercatorConversion::MercatorToEarthLat(int32_t nY) {
 }
 
 int32_t MercatorConversion::TileIdToEarthLon(uint32_t nTile, uint32_t nZoom) {
-  const int64_t nCoarseLon =
-      (TileOrigin(nTile, nZoom) - kTilePlaneMiddle) * (kFullCircle / kCoarseUnit) / kTilePlaneSide;
+  const int64_t nCoarseLon = (TileOrigin(nTile, nZoom) - kTilePlaneMiddle) *
+                             (BinPoint::kFullCircle / kCoarseUnit) / kTilePlaneSide;
   return SaturateToInt32(nCoarseLon * kCoarseUnit + BinPoint::kMaxX);
 }
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int64_t kEast = BinPoint::kMaxX;
 constexpr int64_t kWest = -kEast;
-constexpr int64_t kFullCircle = kEast - kWest;
 constexpr double kHalfCircleDegrees = 180;
 constexpr double kFullCircleDegrees = 360;
 
@@ -22,12 +21,14 @@ MeridianBoxes BoxesOfSpan(int32_t nSouth, int32_t nNorth, int64_t nWest, int64_t
   nSouth = std::clamp(nSouth, -BinPoint::kMaxY, BinPoint::kMaxY);
   nNorth = std::clamp(nNorth, -BinPoint::kMaxY, BinPoint::kMaxY);
   if (nEast < nWest) std::swap(nWest, nEast);
-  if (nEast - nWest >= kFullCircle) return {Box(kWest, nSouth, kEast, nNorth)};
+  if (nEast - nWest >= BinPoint::kFullCircle) return {Box(kWest, nSouth, kEast, nNorth)};
   if (nWest < kWest && nEast >= kWest) {
-    return {Box(kWest, nSouth, nEast, nNorth), Box(nWest + kFullCircle, nSouth, kEast, nNorth)};
+    return {Box(kWest, nSouth, nEast, nNorth),
+            Box(nWest + BinPoint::kFullCircle, nSouth, kEast, nNorth)};
   }
   if (nEast > kEast && nWest <= kEast) {
-    return {Box(nWest, nSouth, kEast, nNorth), Box(kWest, nSouth, nEast - kFullCircle, nNorth)};
+    return {Box(nWest, nSouth, kEast, nNorth),
+            Box(kWest, nSouth, nEast - BinPoint::kFullCircle, nNorth)};
   }
   return {Box(nWest, nSouth, nEast, nNorth)};
 }

@@ -13,6 +13,14 @@ inline KeyLib::Box<KeyLib::PointLL> BoxOf(const BinRectangle& rectangle) {
           {rectangle.m_ptMax.m_nY, rectangle.m_ptMax.m_nX}};
 }
 
+// From the west edge eastward to the east edge: less than a full circle when the box wraps around
+// the 180th meridian.
+inline int64_t WidthOf(const KeyLib::BoxA& box) {
+  const int64_t nWidth = int64_t{box.Ne().Lon()} - box.Sw().Lon();
+  if (nWidth >= 0) return nWidth;
+  return (nWidth % BinPoint::kFullCircle + BinPoint::kFullCircle) % BinPoint::kFullCircle;
+}
+
 // Clamped to the globe.
 inline BinPoint MapPointOf(KeyLib::KeyPoint keyPoint,
                            const KeyLib::GeoConversionParameters& conversion) {

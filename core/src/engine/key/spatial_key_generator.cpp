@@ -18,7 +18,6 @@
 
 using KeyLib::KeyBox;
 using KeyLib::KeyPoint;
-using KeyLib::kFullCircle;
 using KeyLib::kMaxLat;
 using KeyLib::kMaxLon;
 using KeyLib::PointLL;
@@ -51,8 +50,8 @@ int32_t ReferenceLatitude(const KeyLib::BoxA& coverage) {
 // Lenient, because boxes are stored unclamped and that of an empty set may be the unset one.
 bool IsPlausibleCoverage(const KeyLib::BoxA& coverage) {
   const auto isNearGlobe = [](const KeyLib::PointA& corner) {
-    return std::abs(int64_t{corner.Lat()}) <= kFullCircle &&
-           std::abs(int64_t{corner.Lon()}) <= kFullCircle;
+    return std::abs(int64_t{corner.Lat()}) <= BinPoint::kFullCircle &&
+           std::abs(int64_t{corner.Lon()}) <= BinPoint::kFullCircle;
   };
   return isNearGlobe(coverage.Sw()) && isNearGlobe(coverage.Ne()) &&
          coverage.Sw().Lat() <= coverage.Ne().Lat();
@@ -61,11 +60,6 @@ bool IsPlausibleCoverage(const KeyLib::BoxA& coverage) {
 // Half the span, in key units, of a width in metres.
 int32_t HalfSpan(double dMeters, double dMetersPerUnit) {
   return std::abs(KeyLib::TruncateCoordinate(std::floor(dMeters / dMetersPerUnit + 0.5))) >> 1;
-}
-
-int64_t WidthOf(const KeyLib::BoxA& box) {
-  const int64_t nWidth = int64_t{box.Ne().Lon()} - box.Sw().Lon();
-  return nWidth < 0 ? nWidth + kFullCircle : nWidth;
 }
 
 KeyBox Grown(const KeyBox& box, int32_t nBy) {
@@ -136,7 +130,7 @@ void SpatialKeyGenerator::Initialize(const KeyLib::BoxA& coverage, int nShallowe
 
 void SpatialKeyGenerator::LayOutTiles() {
   m_conversion = {1.0, -kMercatorLatLimit, -kMaxLon, kMercatorLatLimit, kMaxLon};
-  m_keyBox = {{0, -kMercatorLatLimit}, {kFullCircle, kMercatorLatLimit}};
+  m_keyBox = {{0, -kMercatorLatLimit}, {BinPoint::kFullCircle, kMercatorLatLimit}};
   m_nRootMargin = 0;
 }
 

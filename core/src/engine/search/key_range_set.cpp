@@ -44,7 +44,7 @@ KeyRanges KeysOfCorridor(const SpatialKeyGenerator& generator, const BinBandHull
       reach.m_ptMin.m_nX <= -KeyLib::kMaxLon || reach.m_ptMax.m_nX >= KeyLib::kMaxLon;
   if (coverage.Sw().Lon() <= coverage.Ne().Lon() && !bReachesTheMeridian) return vRanges;
 
-  for (const int64_t nTurn : {-int64_t{KeyLib::kFullCircle}, int64_t{KeyLib::kFullCircle}}) {
+  for (const int64_t nTurn : {-BinPoint::kFullCircle, BinPoint::kFullCircle}) {
     BinBandHull turned = hull;
     for (BinPoint& point : turned.m_vPoints) point.m_nX = SaturateToInt32(point.m_nX + nTurn);
     KeyRanges vTurned;

@@ -6,11 +6,10 @@
 
 #include "common/geometry/bin_segment.h"
 #include "common/geometry/distance_to_box.h"
+#include "engine/key/map_coordinates.h"
 #include "engine/search/search_result.h"
 
 namespace {
-
-constexpr int64_t kFullCircle = int64_t{2} * BinPoint::kMaxX;
 
 // Distances are whole metres, computed with an error of a fraction of one.
 constexpr double kRoundingAllowance = 1;
@@ -19,14 +18,8 @@ constexpr double kRoundingAllowance = 1;
 constexpr double kReachMargin = 10;
 
 int64_t Eastward(int64_t nFromLon, int64_t nToLon) {
-  return ((nToLon - nFromLon) % kFullCircle + kFullCircle) % kFullCircle;
-}
-
-// From the west edge eastward to the east edge.
-int64_t WidthOf(const KeyLib::BoxA& box) {
-  const int32_t nWest = box.Sw().Lon();
-  const int32_t nEast = box.Ne().Lon();
-  return nWest < nEast ? int64_t{nEast} - nWest : Eastward(nWest, nEast);
+  return ((nToLon - nFromLon) % BinPoint::kFullCircle + BinPoint::kFullCircle) %
+         BinPoint::kFullCircle;
 }
 
 // Into the part of the coverage that the key space holds. Its east edge may fall a little short of
@@ -35,9 +28,11 @@ BinPoint MoveInto(const KeyLib::BoxA& box, const KeyLib::KeyBox& keyBox, const B
   const int32_t nWest = box.Sw().Lon();
   const int64_t nUsable = std::min(WidthOf(box), keyBox.Width());
   int64_t nOffset = Eastward(nWest, point.m_nX);
-  if (nOffset > nUsable) nOffset = nOffset - nUsable < kFullCircle - nOffset ? nUsable : 0;
+  if (nOffset > nUsable) {
+    nOffset = nOffset - nUsable < BinPoint::kFullCircle - nOffset ? nUsable : 0;
+  }
   int64_t nLon = nWest + nOffset;
-  if (box.Ne().Lon() < nWest && nLon > BinPoint::kMaxX) nLon -= kFullCircle;
+  if (box.Ne().Lon() < nWest && nLon > BinPoint::kMaxX) nLon -= BinPoint::kFullCircle;
   const int32_t nLat = std::max(point.m_nY, std::max(box.Sw().Lat(), keyBox.min.y));
   return {SaturateToInt32(nLon), std::min(nLat, std::min(box.Ne().Lat(), keyBox.max.y))};
 }
