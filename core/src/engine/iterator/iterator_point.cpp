@@ -3,17 +3,24 @@
 #include "common/attr/shape/attr_point.h"
 #include "common/geometry/bin_segment.h"
 #include "common/kiv/kiv_symbol.h"
+#include "keylib/geo_conversion.h"
 
 namespace {
 
 // The spatial index, too, takes a hull's width as the corridor's from side to side. Only the hull's
-// bounding box is widened by all of it.
+// bounding box is widened by all of it. Beside the 180th meridian the point is measured on the side
+// of it where the segment starts.
 bool IsInCorridor(const BinBandHull& hull, const BinPoint& point) {
   const double dReach = hull.m_dHalfWidth / 2;
   BinPoint ptNearest;
   for (size_t i = 1; i < hull.m_vPoints.size(); ++i) {
     const BinSegment segment(hull.m_vPoints[i - 1], hull.m_vPoints[i]);
-    if (segment.DistToSegment(point, ptNearest) <= dReach) return true;
+    const int64_t nEastward = int64_t{point.m_nX} - segment.m_ptStart.m_nX;
+    int64_t nTurn = 0;
+    if (nEastward > BinPoint::kMaxX) nTurn = -BinPoint::kFullCircle;
+    if (nEastward < -BinPoint::kMaxX) nTurn = BinPoint::kFullCircle;
+    const BinPoint nearSide(SaturateToInt32(point.m_nX + nTurn), point.m_nY);
+    if (segment.DistToSegment(nearSide, ptNearest) <= dReach) return true;
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/geometry/bin_band_hull.h"
 #include "common/geometry/bin_geometry.h"
 #include "engine/file/vesk_file_manager.h"
 #include "engine/iterator/iterator_null_query.h"
@@ -22,6 +23,17 @@ bool IsInRegions(const FeatSetItem& item, const std::vector<std::string>& vTags)
          std::find(vTags.begin(), vTags.end(), item.m_strTag) != vTags.end();
 }
 
+// A corridor whose box reaches the 180th meridian may also reach sets that begin on its other side.
+bool CorridorMeets(const KeyLib::Box<KeyLib::PointLL>& coverage, const QueryParam& query) {
+  const BinRectangle& box = query.m_box;
+  if (box.m_ptMin.m_nX > -BinPoint::kMaxX && box.m_ptMax.m_nX < BinPoint::kMaxX) {
+    return coverage.IsOverlap(BoxOf(box));
+  }
+  const MeridianBoxes vReach = query.m_bandHull.GetReach();
+  return std::any_of(vReach.begin(), vReach.end(),
+                     [&](const BinRectangle& part) { return coverage.IsOverlap(BoxOf(part)); });
+}
+
 bool MayHoldHits(const FeatSetItem& item, const QueryParam& query) {
   if (item.m_type != query.m_type || !IsInRegions(item, query.m_vTags)) return false;
   if (query.m_bScanAll) return true;
@@ -30,8 +42,9 @@ bool MayHoldHits(const FeatSetItem& item, const QueryParam& query) {
   const KeyLib::Box<KeyLib::PointLL> coverage = BoxOf(item.m_pSet->GetCoverage());
   switch (query.m_eKind) {
     case QueryKind::kRectangle:
-    case QueryKind::kBandHull:
       return coverage.IsOverlap(BoxOf(query.m_box));
+    case QueryKind::kBandHull:
+      return CorridorMeets(coverage, query);
     case QueryKind::kContainsPoint:
       return coverage.Contains(
           KeyLib::PointLL(query.m_containedPoint.m_nY, query.m_containedPoint.m_nX));

@@ -94,12 +94,16 @@ BinRectangle OnTheGlobe(int64_t nWest, int64_t nSouth, int64_t nEast, int64_t nN
   return {OnTheGlobe(nWest, nSouth), OnTheGlobe(nEast, nNorth)};
 }
 
-// The plain distance test of the point iterator: the spatial index reaches half the hull's width.
+// The distance test of the point iterator, the shorter way round the earth: the spatial index
+// reaches half the hull's width.
 bool IsInCorridor(const BinBandHull& hull, const BinPoint& point) {
   BinPoint ptNearest;
-  for (size_t i = 1; i < hull.m_vPoints.size(); ++i) {
-    const BinSegment segment(hull.m_vPoints[i - 1], hull.m_vPoints[i]);
-    if (segment.DistToSegment(point, ptNearest) <= hull.m_dHalfWidth / 2) return true;
+  for (const int64_t nTurn : {-2 * int64_t{kMaxX}, int64_t{0}, 2 * int64_t{kMaxX}}) {
+    const BinPoint turned(static_cast<int32_t>(point.m_nX + nTurn), point.m_nY);
+    for (size_t i = 1; i < hull.m_vPoints.size(); ++i) {
+      const BinSegment segment(hull.m_vPoints[i - 1], hull.m_vPoints[i]);
+      if (segment.DistToSegment(turned, ptNearest) <= hull.m_dHalfWidth / 2) return true;
+    }
   }
   return false;
 }

@@ -1,0 +1,151 @@
+// Corridors beside and across the 180th meridian, over sets that end on it from either side or wrap
+// round it, compared with looking at every feature.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
+
+#include "common/geometry/bin_band_hull.h"
+#include "common/geometry/bin_segment.h"
+#include "support/engine/shape_sets.h"
+
+namespace test {
+namespace {
+
+constexpr int32_t kMaxX = BinPoint::kMaxX;
+constexpr int32_t kFullCircle = 2 * kMaxX;
+constexpr int32_t kNear = 20000;  // How far from the meridian the features and corridors lie.
+
+const struct LayoutCase {
+  const char* szName;
+  std::vector<BinRectangle> vCoverages;
+} kLayouts[] = {
+    {"EndOnTheMeridian",
+     {{179000000, -1000000, kMaxX, 1000000}, {-kMaxX, -1000000, -179000000, 1000000}}},
+    {"EndOnTheMeridianAndWrap",
+     {{179000000, -1000000, kMaxX, 1000000}, {179500000, -1000000, -179500000, 1000000}}},
+    {"Wraps", {{179000000, -1000000, -179000000, 1000000}}},
+    {"AllRound", {{-kMaxX, -1000000, kMaxX, 1000000}}},
+    {"WestOfIt", {{179000000, -1000000, kMaxX, 1000000}}},
+    {"EastOfIt", {{-kMaxX, -1000000, -179000000, 1000000}}},
+};
+
+// Metres, the shorter way round the earth, as the point iterator measures: to half the width.
+double MetresToLine(const Points& vLine, const BinPoint& point) {
+  double dLeast = HUGE_VAL;
+  BinPoint ptNearest;
+  for (const int64_t nTurn : {-int64_t{kFullCircle}, int64_t{0}, int64_t{kFullCircle}}) {
+    const BinPoint turned(static_cast<int32_t>(point.m_nX + nTurn), point.m_nY);
+    for (size_t i = 1; i < vLine.size(); ++i) {
+      const BinSegment segment(vLine[i - 1], vLine[i]);
+      dLeast = std::min(dLeast, segment.DistToSegment(turned, ptNearest));
+    }
+  }
+  return dLeast;
+}
+
+// With its edges; a coverage whose west is east of its east wraps.
+bool Holds(const BinRectangle& coverage, const BinPoint& point) {
+  const bool bEastOfWest = point.m_nX >= coverage.m_ptMin.m_nX;
+  const bool bWestOfEast = point.m_nX <= coverage.m_ptMax.m_nX;
+  const bool bWraps = coverage.m_ptMax.m_nX < coverage.m_ptMin.m_nX;
+  return bWraps ? bEastOfWest || bWestOfEast : bEastOfWest && bWestOfEast;
+}
+
+class MeridianCorridors : public testing::TestWithParam<int> {
+ protected:
+  const LayoutCase& m_case = kLayouts[GetParam()];
+
+  int32_t Between(int32_t nLow, int32_t nHigh) {
+    return nLow + static_cast<int32_t>(m_random() % static_cast<uint32_t>(nHigh - nLow + 1));
+  }
+
+  // East of the meridian for a negative distance; a few lie on it, as 180 or -180 degrees.
+  static int32_t FromTheMeridian(int32_t nWest) {
+    return nWest > 0 ? kMaxX - nWest : nWest < 0 ? -kMaxX - nWest : kMaxX;
+  }
+
+  // Each set holds the points of its own coverage.
+  void AddSets() {
+    for (const BinRectangle& coverage : m_case.vCoverages) {
+      Points vPoints;
+      while (vPoints.size() < 300) {
+        const int32_t nWest = m_random() % 10 ? Between(-kNear, kNear) : 0;
+        const BinPoint point(FromTheMeridian(nWest), Between(-kNear, kNear));
+        if (Holds(coverage, point)) vPoints.push_back(point);
+      }
+      const Ids vIds =
+          AddPoints(m_map, {"Thing", kGeometryPoint, coverage, 1, {}, 0, 12, 0}, vPoints);
+      m_vIds.insert(m_vIds.end(), vIds.begin(), vIds.end());
+      m_vPoints.insert(m_vPoints.end(), vPoints.begin(), vPoints.end());
+    }
+  }
+
+  // Along the meridian on either side of it, or from a little way off up to it, so that its width
+  // reaches across.
+  BinBandHull AnyCorridor() {
+    const double dWidth = Between(20, 6000);
+    const int32_t nSouth = Between(-kNear, kNear);
+    if (m_random() % 2) {
+      const int32_t nX = FromTheMeridian(Between(-kNear / 4, kNear / 4));
+      return {dWidth, {{nX, nSouth}, {nX, nSouth + Between(1, kNear)}}};
+    }
+    const int32_t nWest = Between(1, kNear) * (m_random() % 2 ? 1 : -1);
+    return {dWidth,
+            {{FromTheMeridian(nWest), nSouth},
+             {nWest > 0 ? kMaxX : -kMaxX, nSouth + Between(-50, 50)}}};
+  }
+
+  std::mt19937 m_random{static_cast<uint32_t>(GetParam()) + 5};
+  MapWriter m_map;
+  TestDataset m_data;
+  Ids m_vIds;
+  Points m_vPoints;
+};
+
+TEST_P(MeridianCorridors, FindThePointsOfSetsOnBothSides) {
+  AddSets();
+  RegisterShapeEncodings(m_data);
+  ASSERT_EQ(m_data.Open(m_map), VESK_OK);
+  size_t nFound = 0;
+  for (int i = 0; i < 200; ++i) {
+    const BinBandHull hull = AnyCorridor();
+    Ids vExpected;
+    for (size_t n = 0; n < m_vPoints.size(); ++n) {
+      if (MetresToLine(hull.m_vPoints, m_vPoints[n]) <= hull.m_dHalfWidth / 2) {
+        vExpected.push_back(m_vIds[n]);
+      }
+    }
+    ResultSet results;
+    ASSERT_EQ(m_data.Reader().Query(results, "Thing", hull, nullptr, nullptr, ""), VESK_OK);
+    Ids vFound = RemainingHits(results);
+    std::sort(vFound.begin(), vFound.end());
+    std::sort(vExpected.begin(), vExpected.end());
+    if (vFound == vExpected) {
+      nFound += vFound.size();
+      continue;
+    }
+    std::ostringstream differences;
+    for (size_t n = 0; n < m_vPoints.size(); ++n) {
+      const bool bFound = std::binary_search(vFound.begin(), vFound.end(), m_vIds[n]);
+      if (bFound == std::binary_search(vExpected.begin(), vExpected.end(), m_vIds[n])) continue;
+      differences << (bFound ? " more " : " missed ") << m_vPoints[n].m_nX << ' '
+                  << m_vPoints[n].m_nY;
+    }
+    FAIL() << i << ": " << hull.m_dHalfWidth << " m, " << hull.m_vPoints[0].m_nX << ' '
+           << hull.m_vPoints[0].m_nY << " to " << hull.m_vPoints[1].m_nX << ' '
+           << hull.m_vPoints[1].m_nY << ":" << differences.str();
+    nFound += vFound.size();
+  }
+  EXPECT_GT(nFound, 200u);
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MeridianCorridors,
+                         testing::Range(0, static_cast<int>(std::size(kLayouts))),
+                         [](const auto& info) { return kLayouts[info.param].szName; });
+
+}  // namespace test
