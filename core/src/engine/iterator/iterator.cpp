@@ -1,5 +1,7 @@
 #include "engine/iterator/iterator.h"
 
+#include <utility>
+
 #include "engine/file/feat_set_base.h"
 #include "engine/reader/vesk_reader_impl.h"
 #include "engine/search/searcher_generator.h"
@@ -26,6 +28,7 @@ void IIterator::SetQueryFilter(const QueryParam& query) {
   m_bScanAll = query.m_bScanAll;
   m_bSkipPartial = query.m_bSkipPartial;
   m_queryBox = BinRectangle();
+  m_otherQueryBox = BinRectangle();
   if (m_bScanAll) return;
 
   switch (m_eKind) {
@@ -36,6 +39,9 @@ void IIterator::SetQueryFilter(const QueryParam& query) {
     case QueryKind::kBandHull:
       m_bandHull = query.m_bandHull;
       m_bandHull.GetBoundingBox(m_queryBox);
+      if (const MeridianBoxes vReach = m_bandHull.GetReach(); vReach.size() > 1) {
+        m_otherQueryBox = vReach[1];
+      }
       break;
     case QueryKind::kTwinBox:
       m_queryBox = query.m_secondBox;
@@ -65,6 +71,12 @@ bool IIterator::TakeIndex(uint32_t nIndex, FeatureId& id) {
   m_bSearching = nIndex != SpatialSearcher::kEnd;
   if (m_bSearching) id = FeatureId(m_nSetId, nIndex);
   return m_bSearching;
+}
+
+bool IIterator::TurnToOtherQueryBox() {
+  if (m_otherQueryBox == BinRectangle()) return false;
+  std::swap(m_queryBox, m_otherQueryBox);
+  return true;
 }
 
 int IIterator::FindAttribute(const char* szName) const {

@@ -68,6 +68,10 @@ class IIterator {
 
   bool HasAttribute(const FeatureId& id, int nKey) const;
 
+  // A corridor beside the 180th meridian also reaches the other side of it, in a second box. This
+  // makes that the query box, for a shape that the first does not meet; false without one.
+  bool TurnToOtherQueryBox();
+
   // Owned by the reader. Null when the feature has no such value or it is not an Attr.
   template <class Attr>
   Attr* ReadAttribute(const FeatureId& id, int nKey) const {
@@ -78,6 +82,7 @@ class IIterator {
   const FeatSetBase* m_pFeatSet = nullptr;
   QueryKind m_eKind = QueryKind::kUnbound;
   BinRectangle m_queryBox;
+  BinRectangle m_otherQueryBox;  // Unset but for a corridor that reaches past the meridian.
   BinBandHull m_bandHull;
 
  private:

@@ -8,9 +8,13 @@ void IteratorBoundingBox::Initialize() { m_nBoxKey = FindAttribute(KivSymbol::BO
 bool IteratorBoundingBox::NextScan(FeatureId& id, bool bExact) {
   BinRectangle box;
   while (NextCandidate(id)) {
-    if (!bExact || (GetBinRect(id, box) && m_queryBox.IsOverlap(box))) return true;
+    if (!bExact || (GetBinRect(id, box) && MeetsQueryBox(box))) return true;
   }
   return false;
+}
+
+bool IteratorBoundingBox::MeetsQueryBox(const BinRectangle& box) {
+  return m_queryBox.IsOverlap(box) || (TurnToOtherQueryBox() && m_queryBox.IsOverlap(box));
 }
 
 bool IteratorBoundingBox::GetBinRect(const FeatureId& id, BinRectangle& box) const {

@@ -17,6 +17,7 @@ class IteratorBoundingBox final : public IIterator {
 
  private:
   void Initialize() override;
+  bool MeetsQueryBox(const BinRectangle& box);
 
   int m_nBoxKey = kNoAttribute;
 };

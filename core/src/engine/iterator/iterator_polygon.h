@@ -60,7 +60,8 @@ class IteratorPolygon final : public IIteratorContainable {
   const AttrPolygon* GetPolygon(const FeatureId& id);
   const AttrPolygon* GetPolygon(const FeatureId& id, const BinRectangle& box);
   const AttrPolygon* GetPolygonInQueryBox(const FeatureId& id) {
-    return GetPolygon(id, m_queryBox);
+    if (const AttrPolygon* pValue = GetPolygon(id, m_queryBox)) return pValue;
+    return TurnToOtherQueryBox() ? GetPolygon(id, m_queryBox) : nullptr;
   }
   const AttrPolygon* DecodeIfInBox(const FeatureId& id, const BinRectangle& box) const;
   const AttrPolygon* Remember(const FeatureId& id, const AttrPolygon* pPolygon);

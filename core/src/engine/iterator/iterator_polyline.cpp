@@ -88,6 +88,9 @@ bool IteratorPolyline::CurrentMeetsQueryBox() {
 
 bool IteratorPolyline::SkipPolyline(const BinPolyline& line) {
   m_eRelationship = m_queryBox.GetRelationship(line);
+  if (m_eRelationship == BinRectangle::kDisjoint && TurnToOtherQueryBox()) {
+    m_eRelationship = m_queryBox.GetRelationship(line);
+  }
   return m_eRelationship == BinRectangle::kDisjoint;
 }
 

@@ -83,6 +83,43 @@ class MeridianCorridors : public testing::TestWithParam<int> {
     }
   }
 
+  // Small boxes on one side of the meridian, some of which reach it.
+  void AddShapes(VESK_GEOMETRY_TYPE eGeometry, MapWriter& map, TestDataset& data) {
+    m_vIds.clear();
+    m_vBoxes.clear();
+    for (const BinRectangle& coverage : m_case.vCoverages) {
+      std::vector<BinRectangle> vBoxes;
+      while (vBoxes.size() < 200) {
+        const int32_t nNear = m_random() % 5 ? Between(0, kNear) : 0;
+        const int32_t nFar = nNear + Between(1, kNear / 4);
+        const int32_t nSouth = Between(-kNear, kNear);
+        const int32_t nNorth = nSouth + Between(1, kNear / 4);
+        const BinRectangle box = m_random() % 2
+                                     ? BinRectangle(kMaxX - nFar, nSouth, kMaxX - nNear, nNorth)
+                                     : BinRectangle(-kMaxX + nNear, nSouth, -kMaxX + nFar, nNorth);
+        if (Holds(coverage, box.m_ptMin) && Holds(coverage, box.m_ptMax)) vBoxes.push_back(box);
+      }
+      const SetSpec options{"Thing", eGeometry, coverage, 1, {}, 0, 12, 0};
+      Ids vIds;
+      if (eGeometry == kGeometryBoundingBox) vIds = AddBoxes(map, options, vBoxes);
+      std::vector<Line> vLines;
+      std::vector<Area> vAreas;
+      for (const BinRectangle& box : vBoxes) {
+        vLines.push_back({{box.m_ptMin, box.m_ptMax}});
+        vAreas.push_back({{{box.m_ptMin,
+                            {box.m_ptMin.m_nX, box.m_ptMax.m_nY},
+                            box.m_ptMax,
+                            {box.m_ptMax.m_nX, box.m_ptMin.m_nY}}}});
+      }
+      if (eGeometry == kGeometryPolyline) vIds = AddLines(map, options, vLines);
+      if (eGeometry == kGeometryPolygon) vIds = AddAreas(map, options, vAreas);
+      m_vIds.insert(m_vIds.end(), vIds.begin(), vIds.end());
+      m_vBoxes.insert(m_vBoxes.end(), vBoxes.begin(), vBoxes.end());
+    }
+    RegisterShapeEncodings(data);
+    ASSERT_EQ(data.Open(map), VESK_OK);
+  }
+
   // Along the meridian on either side of it, or from a little way off up to it, so that its width
   // reaches across.
   BinBandHull AnyCorridor() {
@@ -103,6 +140,7 @@ class MeridianCorridors : public testing::TestWithParam<int> {
   TestDataset m_data;
   Ids m_vIds;
   Points m_vPoints;
+  std::vector<BinRectangle> m_vBoxes;
 };
 
 TEST_P(MeridianCorridors, FindThePointsOfSetsOnBothSides) {
@@ -140,6 +178,70 @@ TEST_P(MeridianCorridors, FindThePointsOfSetsOnBothSides) {
     nFound += vFound.size();
   }
   EXPECT_GT(nFound, 200u);
+}
+
+// A corner of the shape within reach of the corridor's line must be found, and its geometry clipped
+// to the corridor's box kept; what is found meets the corridor's box, however far its width
+// reaches.
+TEST_P(MeridianCorridors, FindTheLinesBoxesAndAreasOfSetsOnBothSides) {
+  for (const VESK_GEOMETRY_TYPE eGeometry :
+       {kGeometryPolyline, kGeometryBoundingBox, kGeometryPolygon}) {
+    MapWriter map;
+    TestDataset data;
+    ASSERT_NO_FATAL_FAILURE(AddShapes(eGeometry, map, data));
+    size_t nFound = 0;
+    for (int i = 0; i < 200; ++i) {
+      const BinBandHull hull = AnyCorridor();
+      std::vector<std::pair<FeatureId, bool>> vFound;  // With whether clipping leaves anything.
+      ResultSet results;
+      ASSERT_EQ(data.Reader().Query(results, "Thing", hull, nullptr, nullptr, ""), VESK_OK);
+      while (results.Next(true)) {
+        const bool bKept = eGeometry == kGeometryPolyline  ? !CurrentParts(results, true).empty()
+                           : eGeometry == kGeometryPolygon ? !CurrentRings(results, true).empty()
+                                                           : true;
+        vFound.emplace_back(CurrentId(results), bKept);
+      }
+      std::sort(vFound.begin(), vFound.end());
+
+      const int64_t nMargin = static_cast<int64_t>(2 * hull.m_dHalfWidth / 0.11) + 1;
+      const int64_t nWest = std::min(hull.m_vPoints[0].m_nX, hull.m_vPoints[1].m_nX) - nMargin;
+      const int64_t nEast = std::max(hull.m_vPoints[0].m_nX, hull.m_vPoints[1].m_nX) + nMargin;
+      const int64_t nSouth = std::min(hull.m_vPoints[0].m_nY, hull.m_vPoints[1].m_nY) - nMargin;
+      const int64_t nNorth = std::max(hull.m_vPoints[0].m_nY, hull.m_vPoints[1].m_nY) + nMargin;
+      for (size_t n = 0; n < m_vBoxes.size(); ++n) {
+        const BinRectangle& box = m_vBoxes[n];
+        const auto it = std::lower_bound(vFound.begin(), vFound.end(), std::pair(m_vIds[n], false));
+        const bool bFound = it != vFound.end() && it->first == m_vIds[n];
+        const Points vCorners = {box.m_ptMin,
+                                 box.m_ptMax,
+                                 {box.m_ptMin.m_nX, box.m_ptMax.m_nY},
+                                 {box.m_ptMax.m_nX, box.m_ptMin.m_nY}};
+        const bool bLine = eGeometry == kGeometryPolyline;
+        const bool bNear = std::any_of(
+            vCorners.begin(), vCorners.begin() + (bLine ? 2 : 4), [&](const BinPoint& corner) {
+              return MetresToLine(hull.m_vPoints, corner) <= hull.m_dHalfWidth / 2;
+            });
+        bool bMeets = false;
+        for (const int64_t nTurn : {-int64_t{kFullCircle}, int64_t{0}, int64_t{kFullCircle}}) {
+          bMeets |= box.m_ptMin.m_nX + nTurn <= nEast && nWest <= box.m_ptMax.m_nX + nTurn &&
+                    box.m_ptMin.m_nY <= nNorth && nSouth <= box.m_ptMax.m_nY;
+        }
+        const auto describe = [&] {
+          std::ostringstream text;
+          text << eGeometry << ", corridor " << i << ": " << hull.m_dHalfWidth << " m, "
+               << hull.m_vPoints[0].m_nX << ' ' << hull.m_vPoints[0].m_nY << " to "
+               << hull.m_vPoints[1].m_nX << ' ' << hull.m_vPoints[1].m_nY << "; shape "
+               << box.m_ptMin.m_nX << ' ' << box.m_ptMin.m_nY << ' ' << box.m_ptMax.m_nX << ' '
+               << box.m_ptMax.m_nY;
+          return text.str();
+        };
+        ASSERT_TRUE(!bNear || (bFound && it->second)) << describe();
+        ASSERT_TRUE(!bFound || bMeets) << describe();
+        nFound += bFound;
+      }
+    }
+    EXPECT_GT(nFound, 200u) << eGeometry;
+  }
 }
 
 }  // namespace
