@@ -59,5 +59,36 @@ TEST_F(ProvinceTags, AreLeftAloneWhereProvincesHaveNoNames) {
   EXPECT_EQ(TagsOf({0, 0, 900000, 50000}), "old");
 }
 
+// One province on each side of the 180th meridian, each in a set that ends on it.
+TEST(ProvinceTagsByTheMeridian, ListTheProvincesOnBothSidesOfACorridorBesideIt) {
+  MapWriter map;
+  for (const auto& [nWest, szName] :
+       {std::pair(179000000, "West"), std::pair(-BinPoint::kMaxX, "East")}) {
+    SetWriter& set =
+        map.AddSet({"Province", kGeometryPolygon, {nWest, -1000000, nWest + 1000000, 1000000}});
+    const int nShape = set.AddAttribute(AreaAttribute());
+    const int nName = set.AddAttribute(AttributeOf<SingleNameV3Impl>("Name"));
+    const Points vRing = {{nWest, -1000000},
+                          {nWest, 1000000},
+                          {nWest + 1000000, 1000000},
+                          {nWest + 1000000, -1000000},
+                          {nWest, -1000000}};
+    const uint32_t nFeature = set.AddFeature(BoundsOf(vRing));
+    set.Put(nFeature, nShape, EncodeArea({vRing}));
+    set.Put(nFeature, nName, BitWriter().TerminatedText(szName).TerminatedText(""));
+  }
+  TestDataset data;
+  RegisterShapeEncodings(data);
+  data.Register<SingleNameV3Impl>();
+  ASSERT_EQ(data.Open(map), VESK_OK);
+
+  // 200 m wide, 5 m from the meridian on either side.
+  for (const int32_t x : {BinPoint::kMaxX - 50, -BinPoint::kMaxX + 50}) {
+    std::string strTags;
+    VeskHelperEx::GetTagsByBandHull({200, {{x, -1000}, {x, 1000}}}, strTags, &data.Reader());
+    EXPECT_THAT(strTags, testing::AnyOf("West,East,\0"s, "East,West,\0"s)) << x;
+  }
+}
+
 }  // namespace
 }  // namespace test
