@@ -12,10 +12,13 @@ void VeskHelperEx::QueryBaseEdges(BinPoint center, int nDistance, std::vector<Fe
                                   VeskReader* pReader) {
   if (!pReader || nDistance < 0) return;
   const size_t nFirst = vRoads.size();
-  for (const BinRectangle& box :
-       BoxesOfSpan(SaturateToInt32(int64_t{center.m_nY} - nDistance),
-                   SaturateToInt32(int64_t{center.m_nY} + nDistance),
-                   int64_t{center.m_nX} - nDistance, int64_t{center.m_nX} + nDistance)) {
+  // The roads of the first box, among which those of the second may be found again.
+  size_t nEndOfFirstBox = nFirst;
+  const MeridianBoxes vBoxes =
+      BoxesOfSpan(SaturateToInt32(int64_t{center.m_nY} - nDistance),
+                  SaturateToInt32(int64_t{center.m_nY} + nDistance),
+                  int64_t{center.m_nX} - nDistance, int64_t{center.m_nX} + nDistance);
+  for (const BinRectangle& box : vBoxes) {
     std::string strTags;
     GetTagsByRect(box, strTags, pReader);
     ResultSet roads;
@@ -25,10 +28,14 @@ void VeskHelperEx::QueryBaseEdges(BinPoint center, int nDistance, std::vector<Fe
       vRoads.resize(nFirst);
       return;
     }
+    const bool bSecondBox = &box != vBoxes.data();
     for (FeatureId id; roads.Next(true);) {
       roads.GetFeatureId(id);
-      if (std::find(vRoads.begin() + nFirst, vRoads.end(), id) == vRoads.end())
+      const auto itFirstBoxEnd = vRoads.begin() + nEndOfFirstBox;
+      if (!bSecondBox || std::find(vRoads.begin() + nFirst, itFirstBoxEnd, id) == itFirstBoxEnd) {
         vRoads.push_back(id);
+      }
     }
+    nEndOfFirstBox = vRoads.size();
   }
 }
