@@ -23,31 +23,38 @@ bool IsInRegions(const FeatSetItem& item, const std::vector<std::string>& vTags)
          std::find(vTags.begin(), vTags.end(), item.m_strTag) != vTags.end();
 }
 
+// A coverage may wrap round the 180th meridian or have no area, and what lies on its edges is
+// inside it. One whose west is its east lies on that meridian alone, though a KeyLib box would wrap
+// all the way round.
+bool Meets(const BinRectangle& coverage, const BinRectangle& box) {
+  const int32_t nLon = coverage.m_ptMin.m_nX;
+  if (nLon != coverage.m_ptMax.m_nX) return BoxOf(coverage).IsOverlap(BoxOf(box));
+  return box.m_ptMin.m_nX <= nLon && nLon <= box.m_ptMax.m_nX &&
+         box.m_ptMin.m_nY <= coverage.m_ptMax.m_nY && coverage.m_ptMin.m_nY <= box.m_ptMax.m_nY;
+}
+
 // A corridor whose box reaches the 180th meridian may also reach sets that begin on its other side.
-bool CorridorMeets(const KeyLib::Box<KeyLib::PointLL>& coverage, const QueryParam& query) {
+bool CorridorMeets(const BinRectangle& coverage, const QueryParam& query) {
   const BinRectangle& box = query.m_box;
   if (box.m_ptMin.m_nX > -BinPoint::kMaxX && box.m_ptMax.m_nX < BinPoint::kMaxX) {
-    return coverage.IsOverlap(BoxOf(box));
+    return Meets(coverage, box);
   }
   const MeridianBoxes vReach = query.m_bandHull.GetReach();
   return std::any_of(vReach.begin(), vReach.end(),
-                     [&](const BinRectangle& part) { return coverage.IsOverlap(BoxOf(part)); });
+                     [&](const BinRectangle& part) { return Meets(coverage, part); });
 }
 
 bool MayHoldHits(const FeatSetItem& item, const QueryParam& query) {
   if (item.m_type != query.m_type || !IsInRegions(item, query.m_vTags)) return false;
   if (query.m_bScanAll) return true;
-  // A coverage may wrap round the 180th meridian or have no area, and what lies on its edges is
-  // inside it.
-  const KeyLib::Box<KeyLib::PointLL> coverage = BoxOf(item.m_pSet->GetCoverage());
+  const BinRectangle& coverage = item.m_pSet->GetCoverage();
   switch (query.m_eKind) {
     case QueryKind::kRectangle:
-      return coverage.IsOverlap(BoxOf(query.m_box));
+      return Meets(coverage, query.m_box);
     case QueryKind::kBandHull:
       return CorridorMeets(coverage, query);
     case QueryKind::kContainsPoint:
-      return coverage.Contains(
-          KeyLib::PointLL(query.m_containedPoint.m_nY, query.m_containedPoint.m_nX));
+      return Meets(coverage, {query.m_containedPoint, query.m_containedPoint});
     default:
       return true;
   }

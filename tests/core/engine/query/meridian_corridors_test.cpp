@@ -30,6 +30,8 @@ const struct LayoutCase {
     {"AllRound", {{-kMaxX, -1000000, kMaxX, 1000000}}},
     {"WestOfIt", {{179000000, -1000000, kMaxX, 1000000}}},
     {"EastOfIt", {{-kMaxX, -1000000, -179000000, 1000000}}},
+    // Of points on the meridian alone, stored as 180 and as -180 degrees.
+    {"OnTheMeridian", {{kMaxX, -1000000, kMaxX, 1000000}, {-kMaxX, -1000000, -kMaxX, 1000000}}},
 };
 
 // Metres, the shorter way round the earth, as the point iterator measures: to half the width.
@@ -63,8 +65,9 @@ class MeridianCorridors : public testing::TestWithParam<int> {
   }
 
   // East of the meridian for a negative distance; a few lie on it, as 180 or -180 degrees.
-  static int32_t FromTheMeridian(int32_t nWest) {
-    return nWest > 0 ? kMaxX - nWest : nWest < 0 ? -kMaxX - nWest : kMaxX;
+  int32_t FromTheMeridian(int32_t nWest) {
+    if (nWest == 0) return m_random() % 2 ? kMaxX : -kMaxX;
+    return nWest > 0 ? kMaxX - nWest : -kMaxX - nWest;
   }
 
   // Each set holds the points of its own coverage.
@@ -184,6 +187,9 @@ TEST_P(MeridianCorridors, FindThePointsOfSetsOnBothSides) {
 // to the corridor's box kept; what is found meets the corridor's box, however far its width
 // reaches.
 TEST_P(MeridianCorridors, FindTheLinesBoxesAndAreasOfSetsOnBothSides) {
+  if (m_case.vCoverages[0].m_ptMin.m_nX == m_case.vCoverages[0].m_ptMax.m_nX) {
+    GTEST_SKIP() << "Shapes with an area do not fit.";
+  }
   for (const VESK_GEOMETRY_TYPE eGeometry :
        {kGeometryPolyline, kGeometryBoundingBox, kGeometryPolygon}) {
     MapWriter map;
