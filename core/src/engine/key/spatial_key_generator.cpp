@@ -268,30 +268,9 @@ void SpatialKeyGenerator::QueryKeys(const BinRectangle& rectangle,
 
 void SpatialKeyGenerator::QueryKeys(const BinBandHull& hull,
                                     std::vector<SpatialKeyRange>& vRanges) const {
-  const std::vector<BinPoint>& vPoints = hull.m_vPoints;
-  if (vPoints.size() < 2) return;
-  const double dCosine = CosineOfLatitude(LargestAbsoluteLatitude(vPoints));
-  const int32_t nHalfY = HalfSpan(hull.m_dHalfWidth, kMetersPerUnit);
-  // The points stay where they are: a corridor is also asked a full circle east and west, and may
-  // leave the coverage anywhere. What the key box's east edge falls short of has been moved by less
-  // than a corridor a metre wide reaches to either side.
-  std::vector<KeyPoint> vCenterLine(vPoints.size());
-  std::transform(vPoints.begin(), vPoints.end(), vCenterLine.begin(),
-                 [this](const BinPoint& point) { return ToKeyPoint(point); });
-  const KeyLib::keyBandHull corridor(std::move(vCenterLine),
-                                     HalfSpan(hull.m_dHalfWidth, dCosine * kMetersPerUnit), nHalfY);
-
-  // Where the coverage reaches past the key box's latitudes, as a tiled one may, what lies beyond
-  // is keyed along that edge, at its own longitude. Near a pole a corridor reaches any longitude,
-  // so all of the edge is asked when the corridor comes near it.
-  const KeyBox& reach = corridor.m_bounds;
-  std::vector<KeyBox> vEdges;
-  if (m_coverage.Sw().Lat() < m_keyBox.min.y && int64_t{reach.min.y} - nHalfY <= m_keyBox.min.y) {
-    vEdges.push_back(Grown({m_keyBox.min, {m_keyBox.max.x, m_keyBox.min.y}}, 1));
-  }
-  if (m_coverage.Ne().Lat() > m_keyBox.max.y && int64_t{reach.max.y} + nHalfY >= m_keyBox.max.y) {
-    vEdges.push_back(Grown({{m_keyBox.min.x, m_keyBox.max.y}, m_keyBox.max}, 1));
-  }
+  if (hull.m_vPoints.size() < 2) return;
+  const KeyLib::keyBandHull corridor = CorridorOf(hull);
+  const std::vector<KeyBox> vEdges = PolarEdgesNear(corridor);
   if (vEdges.empty()) {
     AppendRanges(corridor, vRanges);
     return;
@@ -300,6 +279,35 @@ void SpatialKeyGenerator::QueryKeys(const BinBandHull& hull,
   AppendRanges(corridor, vFound);
   for (const KeyBox& edge : vEdges) AppendRanges(edge, vFound);
   AppendMerged(std::move(vFound), vRanges);
+}
+
+KeyLib::keyBandHull SpatialKeyGenerator::CorridorOf(const BinBandHull& hull) const {
+  const std::vector<BinPoint>& vPoints = hull.m_vPoints;
+  const double dCosine = CosineOfLatitude(LargestAbsoluteLatitude(vPoints));
+  // The points stay where they are: a corridor is also asked a full circle east and west, and may
+  // leave the coverage anywhere. What the key box's east edge falls short of has been moved by less
+  // than a corridor a metre wide reaches to either side.
+  std::vector<KeyPoint> vCenterLine(vPoints.size());
+  std::transform(vPoints.begin(), vPoints.end(), vCenterLine.begin(),
+                 [this](const BinPoint& point) { return ToKeyPoint(point); });
+  return {std::move(vCenterLine), HalfSpan(hull.m_dHalfWidth, dCosine * kMetersPerUnit),
+          HalfSpan(hull.m_dHalfWidth, kMetersPerUnit)};
+}
+
+std::vector<KeyBox> SpatialKeyGenerator::PolarEdgesNear(const KeyLib::keyBandHull& corridor) const {
+  // Where the coverage reaches past the key box's latitudes, as a tiled one may, what lies beyond
+  // is keyed along that edge, at its own longitude. Near a pole a corridor reaches any longitude,
+  // so all of the edge is asked when the corridor comes near it.
+  const KeyBox& reach = corridor.m_bounds;
+  const int32_t nHalfY = corridor.m_nHalfWidthY;
+  std::vector<KeyBox> vEdges;
+  if (m_coverage.Sw().Lat() < m_keyBox.min.y && int64_t{reach.min.y} - nHalfY <= m_keyBox.min.y) {
+    vEdges.push_back(Grown({m_keyBox.min, {m_keyBox.max.x, m_keyBox.min.y}}, 1));
+  }
+  if (m_coverage.Ne().Lat() > m_keyBox.max.y && int64_t{reach.max.y} + nHalfY >= m_keyBox.max.y) {
+    vEdges.push_back(Grown({{m_keyBox.min.x, m_keyBox.max.y}, m_keyBox.max}, 1));
+  }
+  return vEdges;
 }
 
 bool SpatialKeyGenerator::QueryQuadcell(SpatialKey key, BinPoint& lower, BinPoint& upper,

@@ -114,6 +114,10 @@ class SpatialKeyGenerator {
   // Moved into the key box.
   std::vector<KeyLib::KeyPoint> ToKeyPoints(const BinPoint* pPoints, size_t nCount) const;
   KeyLib::KeyBox ToKeyedBox(const KeyLib::BoxA& box) const;
+  // The steps of a corridor's keys: its centre line and half widths in key units, and the edges of
+  // the key box beyond which a tiled coverage keys what lies nearer a pole than its latitudes.
+  KeyLib::keyBandHull CorridorOf(const BinBandHull& hull) const;
+  std::vector<KeyLib::KeyBox> PolarEdgesNear(const KeyLib::keyBandHull& corridor) const;
   SpatialKey KeyOf(const KeyLib::keyGeometry& geometry) const;
   void AppendRanges(const KeyLib::keyGeometry& geometry, std::vector<SpatialKeyRange>& vRanges,
                     SpatialKeyRange wanted = KeyLib::kAllKeys) const;
