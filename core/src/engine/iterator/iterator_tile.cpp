@@ -46,7 +46,10 @@ bool IteratorTile::NextScan(FeatureId& id, bool bExact) {
     m_currentId = id;
     if (!bExact) return true;
     const AttrGeometryList* pTile = GetAttrGeometryList();
-    if (pTile && RelationshipTo(*pTile) != BinRectangle::kDisjoint) return true;
+    if (pTile && (RelationshipTo(*pTile) != BinRectangle::kDisjoint ||
+                  (TurnToOtherQueryBox() && RelationshipTo(*pTile) != BinRectangle::kDisjoint))) {
+      return true;
+    }
   }
   return false;
 }

@@ -116,6 +116,11 @@ class MeridianCorridors : public testing::TestWithParam<int> {
       }
       if (eGeometry == kGeometryPolyline) vIds = AddLines(map, options, vLines);
       if (eGeometry == kGeometryPolygon) vIds = AddAreas(map, options, vAreas);
+      if (eGeometry == kGeometryTile) {
+        std::vector<Tile> vTiles;
+        for (const BinRectangle& box : vBoxes) vTiles.push_back({box, {{box.m_ptMin}}});
+        vIds = AddTiles(map, options, vTiles);
+      }
       m_vIds.insert(m_vIds.end(), vIds.begin(), vIds.end());
       m_vBoxes.insert(m_vBoxes.end(), vBoxes.begin(), vBoxes.end());
     }
@@ -178,20 +183,19 @@ TEST_P(MeridianCorridors, FindThePointsOfSetsOnBothSides) {
     FAIL() << i << ": " << hull.m_dHalfWidth << " m, " << hull.m_vPoints[0].m_nX << ' '
            << hull.m_vPoints[0].m_nY << " to " << hull.m_vPoints[1].m_nX << ' '
            << hull.m_vPoints[1].m_nY << ":" << differences.str();
-    nFound += vFound.size();
   }
   EXPECT_GT(nFound, 200u);
 }
 
+// Shapes with an area do not fit in the coverages of the last layout.
+class MeridianShapes : public MeridianCorridors {};
+
 // A corner of the shape within reach of the corridor's line must be found, and its geometry clipped
 // to the corridor's box kept; what is found meets the corridor's box, however far its width
 // reaches.
-TEST_P(MeridianCorridors, FindTheLinesBoxesAndAreasOfSetsOnBothSides) {
-  if (m_case.vCoverages[0].m_ptMin.m_nX == m_case.vCoverages[0].m_ptMax.m_nX) {
-    GTEST_SKIP() << "Shapes with an area do not fit.";
-  }
+TEST_P(MeridianShapes, FindTheLinesBoxesAreasAndTilesOfSetsOnBothSides) {
   for (const VESK_GEOMETRY_TYPE eGeometry :
-       {kGeometryPolyline, kGeometryBoundingBox, kGeometryPolygon}) {
+       {kGeometryPolyline, kGeometryBoundingBox, kGeometryPolygon, kGeometryTile}) {
     MapWriter map;
     TestDataset data;
     ASSERT_NO_FATAL_FAILURE(AddShapes(eGeometry, map, data));
@@ -209,6 +213,7 @@ TEST_P(MeridianCorridors, FindTheLinesBoxesAndAreasOfSetsOnBothSides) {
       }
       std::sort(vFound.begin(), vFound.end());
 
+      // Twice as far as the corridor's box reaches, at about 0.11 m to a millionth of a degree.
       const int64_t nMargin = static_cast<int64_t>(2 * hull.m_dHalfWidth / 0.11) + 1;
       const int64_t nWest = std::min(hull.m_vPoints[0].m_nX, hull.m_vPoints[1].m_nX) - nMargin;
       const int64_t nEast = std::max(hull.m_vPoints[0].m_nX, hull.m_vPoints[1].m_nX) + nMargin;
@@ -254,6 +259,9 @@ TEST_P(MeridianCorridors, FindTheLinesBoxesAndAreasOfSetsOnBothSides) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MeridianCorridors,
                          testing::Range(0, static_cast<int>(std::size(kLayouts))),
+                         [](const auto& info) { return kLayouts[info.param].szName; });
+INSTANTIATE_TEST_SUITE_P(Layouts, MeridianShapes,
+                         testing::Range(0, static_cast<int>(std::size(kLayouts)) - 1),
                          [](const auto& info) { return kLayouts[info.param].szName; });
 
 }  // namespace test
