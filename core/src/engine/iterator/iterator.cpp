@@ -1,7 +1,5 @@
 #include "engine/iterator/iterator.h"
 
-#include <utility>
-
 #include "engine/file/feat_set_base.h"
 #include "engine/reader/vesk_reader_impl.h"
 #include "engine/search/searcher_generator.h"
@@ -71,12 +69,6 @@ bool IIterator::TakeIndex(uint32_t nIndex, FeatureId& id) {
   m_bSearching = nIndex != SpatialSearcher::kEnd;
   if (m_bSearching) id = FeatureId(m_nSetId, nIndex);
   return m_bSearching;
-}
-
-bool IIterator::TurnToOtherQueryBox() {
-  if (m_otherQueryBox == BinRectangle()) return false;
-  std::swap(m_queryBox, m_otherQueryBox);
-  return true;
 }
 
 int IIterator::FindAttribute(const char* szName) const {

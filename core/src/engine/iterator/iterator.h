@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "common/base/feature_id.h"
 #include "common/geometry/bin_band_hull.h"
@@ -68,9 +69,17 @@ class IIterator {
 
   bool HasAttribute(const FeatureId& id, int nKey) const;
 
-  // A corridor beside the 180th meridian also reaches the other side of it, in a second box. This
-  // makes that the query box, for a shape that the first does not meet; false without one.
-  bool TurnToOtherQueryBox();
+  // A corridor beside the 180th meridian also reaches the other side of it, in a second box. When
+  // `meets` holds with that as the query box, it stays the query box, for the shape that the first
+  // box missed; false without such a box.
+  template <class Meets>
+  bool MeetsOtherQueryBox(Meets meets) {
+    if (m_otherQueryBox == BinRectangle()) return false;
+    std::swap(m_queryBox, m_otherQueryBox);
+    if (meets()) return true;
+    std::swap(m_queryBox, m_otherQueryBox);
+    return false;
+  }
 
   // Owned by the reader. Null when the feature has no such value or it is not an Attr.
   template <class Attr>

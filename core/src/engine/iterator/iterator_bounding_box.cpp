@@ -14,7 +14,8 @@ bool IteratorBoundingBox::NextScan(FeatureId& id, bool bExact) {
 }
 
 bool IteratorBoundingBox::MeetsQueryBox(const BinRectangle& box) {
-  return m_queryBox.IsOverlap(box) || (TurnToOtherQueryBox() && m_queryBox.IsOverlap(box));
+  const auto meets = [&] { return m_queryBox.IsOverlap(box); };
+  return meets() || MeetsOtherQueryBox(meets);
 }
 
 bool IteratorBoundingBox::GetBinRect(const FeatureId& id, BinRectangle& box) const {

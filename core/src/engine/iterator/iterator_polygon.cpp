@@ -67,6 +67,9 @@ bool IteratorPolygon::NextMergeScan(FeatureId& id) {
   }
   id = m_vGroups[m_nNextGroup].m_group.m_referenceId;
   SetCurrent(id, m_nNextGroup++);
+  // The area is cut to the query box on its own side of the 180th meridian, which the walk may
+  // have turned away from since.
+  GetPolygonInQueryBox(id);
   return true;
 }
 

@@ -60,8 +60,11 @@ class IteratorPolygon final : public IIteratorContainable {
   const AttrPolygon* GetPolygon(const FeatureId& id);
   const AttrPolygon* GetPolygon(const FeatureId& id, const BinRectangle& box);
   const AttrPolygon* GetPolygonInQueryBox(const FeatureId& id) {
-    if (const AttrPolygon* pValue = GetPolygon(id, m_queryBox)) return pValue;
-    return TurnToOtherQueryBox() ? GetPolygon(id, m_queryBox) : nullptr;
+    const AttrPolygon* pValue = GetPolygon(id, m_queryBox);
+    if (!pValue) {
+      MeetsOtherQueryBox([&] { return (pValue = GetPolygon(id, m_queryBox)) != nullptr; });
+    }
+    return pValue;
   }
   const AttrPolygon* DecodeIfInBox(const FeatureId& id, const BinRectangle& box) const;
   const AttrPolygon* Remember(const FeatureId& id, const AttrPolygon* pPolygon);

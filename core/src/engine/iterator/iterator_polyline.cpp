@@ -87,11 +87,11 @@ bool IteratorPolyline::CurrentMeetsQueryBox() {
 }
 
 bool IteratorPolyline::SkipPolyline(const BinPolyline& line) {
-  m_eRelationship = m_queryBox.GetRelationship(line);
-  if (m_eRelationship == BinRectangle::kDisjoint && TurnToOtherQueryBox()) {
+  const auto meets = [&] {
     m_eRelationship = m_queryBox.GetRelationship(line);
-  }
-  return m_eRelationship == BinRectangle::kDisjoint;
+    return m_eRelationship != BinRectangle::kDisjoint;
+  };
+  return !meets() && !MeetsOtherQueryBox(meets);
 }
 
 bool IteratorPolyline::GetPolyline(BinPolyline& line) {

@@ -46,10 +46,8 @@ bool IteratorTile::NextScan(FeatureId& id, bool bExact) {
     m_currentId = id;
     if (!bExact) return true;
     const AttrGeometryList* pTile = GetAttrGeometryList();
-    if (pTile && (RelationshipTo(*pTile) != BinRectangle::kDisjoint ||
-                  (TurnToOtherQueryBox() && RelationshipTo(*pTile) != BinRectangle::kDisjoint))) {
-      return true;
-    }
+    const auto meets = [&] { return RelationshipTo(*pTile) != BinRectangle::kDisjoint; };
+    if (pTile && (meets() || MeetsOtherQueryBox(meets))) return true;
   }
   return false;
 }
