@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int64_t kFullCircle = 2 * int64_t{BinPoint::kMaxX};
-
 // Slightly off the true value. The widths in stored maps were computed with this one.
 constexpr double kStoredRadiansPerDegree = 0.017453292300884833;
 constexpr double kRoundingUp = 0.9;
@@ -43,7 +41,7 @@ OffsetWidths BitsOfDxDy(uint32_t nLength, BinPoint first) {
 FirstPointFrame::FirstPointFrame(const BinRectangle& keyBox, const BinRectangle& area) {
   const BinRectangle rounded = Round(keyBox);
   const BinPoint corner = rounded.m_ptMin;
-  const int64_t nTurn = corner.m_nX > rounded.m_ptMax.m_nX ? kFullCircle : 0;
+  const int64_t nTurn = corner.m_nX > rounded.m_ptMax.m_nX ? BinPoint::kFullCircle : 0;
   const auto relative = [&](BinPoint point) {
     BinVector way = point - corner;
     if (way.m_nX < 0) way.m_nX += nTurn;
@@ -83,9 +81,9 @@ BinPoint FirstPointFrame::PointAt(BinVector offset) const {
   const BinVector center = QuadCellCenter();
   int64_t nX = m_origin.m_nX + center.m_nX + offset.m_nX;
   if (nX < -BinPoint::kMaxX) {
-    nX += kFullCircle;
+    nX += BinPoint::kFullCircle;
   } else if (nX > BinPoint::kMaxX) {
-    nX -= kFullCircle;
+    nX -= BinPoint::kFullCircle;
   }
   return {SaturateToInt32(nX), SaturateToInt32(m_origin.m_nY + center.m_nY + offset.m_nY)};
 }
