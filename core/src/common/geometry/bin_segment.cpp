@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/geometry/coordinate_math.h"
+
 namespace {
 
 // In square degrees. A segment below this counts as a point.
@@ -21,16 +23,20 @@ bool IsWhollyOnOneSide(const BinSegment& segment, const BinSegment& line) {
 
 double ToDegrees(int64_t nUnits) { return static_cast<double>(nUnits) / BinPoint::kUnitsPerDegree; }
 
-double DotInDegrees(BinVector a, BinVector b) {
-  return ToDegrees(a.m_nY) * ToDegrees(b.m_nY) + ToDegrees(a.m_nX) * ToDegrees(b.m_nX);
+// In square degrees of latitude, a degree of longitude counting as `dEastScale` of one.
+double DotInDegrees(BinVector a, BinVector b, double dEastScale = 1) {
+  return ToDegrees(a.m_nY) * ToDegrees(b.m_nY) +
+         ToDegrees(a.m_nX) * ToDegrees(b.m_nX) * dEastScale * dEastScale;
 }
 
+// Nearest on the ground: about the point, a degree of longitude is as long as at its latitude.
 BinPoint NearestPoint(const BinSegment& segment, const BinPoint& point) {
   const BinPoint ptStart = segment.m_ptStart;
   const BinVector direction = segment.Direction();
-  const double dDot = DotInDegrees(point - ptStart, direction);
-  const double dSquaredLength = DotInDegrees(direction, direction);
-  if (dSquaredLength < kPointLikeSquaredLength || dDot < 0) return ptStart;
+  const double dEastScale = std::cos(ToDegrees(point.m_nY) * kRadiansPerDegree);
+  const double dDot = DotInDegrees(point - ptStart, direction, dEastScale);
+  const double dSquaredLength = DotInDegrees(direction, direction, dEastScale);
+  if (DotInDegrees(direction, direction) < kPointLikeSquaredLength || dDot < 0) return ptStart;
   if (dDot > dSquaredLength) return segment.m_ptEnd;
 
   const double dRatio = dDot / dSquaredLength;

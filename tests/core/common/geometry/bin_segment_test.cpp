@@ -113,6 +113,31 @@ TEST(BinSegment, FindsItsNearestPoint) {
   }
 }
 
+TEST(BinSegment, FindsItsNearestPointOnTheGroundAtAnyLatitude) {
+  // A slanting segment about 300 m long, and points off it on either side and beyond its ends.
+  const struct {
+    double dLat, dLon;
+  } offsets[] = {{0.0005, 0.0005}, {0.0025, -0.0008}, {-0.0004, 0.0031}, {0.0012, 0.0011}};
+  for (const double dLat : {0.0, 42.0, 65.0, -70.0}) {
+    const BinSegment segment(At(dLat, 10.0), At(dLat + 0.002, 10.004));
+    for (const auto& offset : offsets) {
+      const BinPoint point = At(dLat + offset.dLat, 10.0 + offset.dLon);
+      // The least distance to points a few millimetres apart along the segment.
+      double dLeast = INFINITY;
+      constexpr int kSteps = 100000;
+      for (int i = 0; i <= kSteps; ++i) {
+        const BinVector step = segment.Direction();
+        const BinPoint along(segment.m_ptStart.m_nX + static_cast<int32_t>(step.m_nX * i / kSteps),
+                             segment.m_ptStart.m_nY + static_cast<int32_t>(step.m_nY * i / kSteps));
+        dLeast = std::min(dLeast, BinSegment(point, along).EarthDist());
+      }
+      BinPoint ptNearest;
+      EXPECT_NEAR(segment.DistToSegment(point, ptNearest), dLeast, 0.01 * dLeast + 0.05)
+          << dLat << " " << offset.dLat << " " << offset.dLon;
+    }
+  }
+}
+
 TEST(BinSegment, ConvertsBetweenPointsAndRatios) {
   const BinSegment steep({0, 0}, {3, -8});
   double dRatio = -1;
