@@ -143,7 +143,7 @@ std::optional<BinPoint> PointAlongRoad(const AttrPolyline& shape, double dFracti
 }
 
 std::optional<BinPoint> PointAlongInnerRoad(const AttrPolyline& shape, double dFraction) {
-  const MeasuredShape road(shape, [](const BinSegment& s) { return std::sqrt(s.Distance2()); });
+  const MeasuredShape road(shape, [](const BinSegment& s) { return s.EarthDist(); });
 
   double dLeft = (kInnerStart + kInnerShare * dFraction) * road.m_dLength;
   for (size_t i = 0; i < road.m_vLengths.size(); ++i) {

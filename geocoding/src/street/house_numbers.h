@@ -47,5 +47,5 @@ std::optional<BinPoint> MiddlePoint(const AttrPolyline& shape);
 // ends. Nothing for a fraction outside [0, 1] or a shape without length.
 std::optional<BinPoint> PointAlongRoad(const AttrPolyline& shape, double dFraction);
 
-// A fraction of the way from 5 % to 95 % of the shape, measured in the plane of its coordinates.
+// A fraction of the way from 5 % to 95 % of the shape, measured on the earth.
 std::optional<BinPoint> PointAlongInnerRoad(const AttrPolyline& shape, double dFraction);

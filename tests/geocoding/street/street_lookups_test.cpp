@@ -1,6 +1,7 @@
 // The service's single lookups of streets and house numbers, and the searchers under them.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "geocoding/running_services.h"
@@ -133,6 +134,32 @@ TEST_F(StreetLookups, OfferANumberOnTheRoadsOrElseTheStreet) {
       vOffers.push_back(address.m_strHouseNumber + ' ' + address.m_strStreet + GridText(address));
     }
     EXPECT_EQ(vOffers, c.vOffers) << c.szText;
+  }
+}
+
+TEST(DoorNumberCandidates, LieAsFarAlongTheirRoadInMetresAsTheirNumberAtAnyLatitude) {
+  // Bend Rd runs 0.01 degrees east, then 0.004 north. Number 150 of 100 to 200 lies halfway along
+  // it, which is on the first leg however long a degree of longitude is.
+  for (const double dLat : {0.0, 42.0, 65.0}) {
+    const Place nome{"USA", "AK", "Nome"};
+    MapSource source;
+    source.m_vCities.push_back({nome, At(dLat, -165)});
+    source.m_vRoads.push_back({nome,
+                               "Bend Rd",
+                               {100, 200},
+                               {},
+                               {At(dLat, -165), At(dLat, -164.99), At(dLat + 0.004, -164.99)}});
+    const RunningServices services(source);
+    std::vector<StreetAddress> vFound;
+    ASSERT_EQ(
+        services.Geocoding().GetDoorNumberCandidates("usa", "ak", "nome", "bend rd150", vFound),
+        kSuccess);
+    ASSERT_THAT(vFound, SizeIs(1)) << dLat;
+
+    const double dEast = 0.01 * std::cos(dLat * 3.141592653589793 / 180), dNorth = 0.004;
+    const double dAlongFirstLeg = (dEast + dNorth) / 2 / dEast;
+    EXPECT_NEAR(vFound[0].m_nLon * 1e-5, -165 + 0.01 * dAlongFirstLeg, 5e-5) << dLat;
+    EXPECT_NEAR(vFound[0].m_nLat * 1e-5, dLat, 2e-5) << dLat;
   }
 }
 
