@@ -1,5 +1,7 @@
 #include "plugin/geocode_attr/street_name_encoding.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "common/attr/address/attr_admin_area.h"
@@ -8,6 +10,7 @@
 #include "engine/reader/vesk_reader.h"
 #include "plugin/base/source_value.h"
 #include "plugin/base/value_text.h"
+#include "utility/text/abbreviation_list.h"
 #include "utility/text/geocode_string_utils.h"
 #include "utility/text/street_query.h"
 
@@ -15,6 +18,8 @@ namespace {
 
 constexpr uint32_t kEntryBits = 12;
 constexpr uint32_t kStatelessKeys = 0xFFFF0000;
+// Each word that has an earlier head doubles the forms of a name; no usual name has more than two.
+constexpr size_t kMostStoredForms = 4;
 
 }  // namespace
 
@@ -146,4 +151,45 @@ VESK_RESULT_CODE StreetNameLzTrie::FromFeature(FeatureId id) {
   const auto* pName = SourceValue<AttrSingleName>(Reader(), id, KivSymbol::ATTRNAME_STREET_NAME);
   m_strName = pName ? TextOrEmpty(pName->GetName()) : "";
   return pName ? VESK_OK : VESK_INTERNAL_ERROR;
+}
+
+std::vector<std::string> StreetNameEncoding::StoredForms(std::string strNormal) {
+  std::vector<std::string> vForms{std::move(strNormal)};
+  const std::string strName = vForms.front();
+  // From the last word back, so that the words before it keep their place in every form.
+  for (size_t nEnd = strName.size(); vForms.size() < kMostStoredForms;) {
+    const size_t nBlank = nEnd == 0 ? std::string::npos : strName.rfind(' ', nEnd - 1);
+    const size_t nStart = nBlank == std::string::npos ? 0 : nBlank + 1;
+    const std::string_view strWord = std::string_view(strName).substr(nStart, nEnd - nStart);
+    if (const std::optional<std::string_view> earlier = AbbreviationList::EarlierHead(strWord)) {
+      for (size_t i = 0, nForms = vForms.size(); i < nForms && vForms.size() < kMostStoredForms;
+           ++i) {
+        vForms.push_back(vForms[i]);
+        vForms.back().replace(nStart, strWord.size(), *earlier);
+      }
+    }
+    if (nStart == 0) break;
+    nEnd = nStart - 1;  // at the blank before the word
+  }
+  return vForms;
+}
+
+void StreetNameEncoding::AddKeysOfForms(
+    const StreetQuery& query, IndexKeys& keys,
+    const std::function<void(std::string_view, IndexKeys&)>& addKeys) const {
+  const std::vector<std::string> vForms = StoredForms(Normalized(query.m_strName));
+  addKeys(vForms.front(), keys);
+  for (size_t i = 1; i < vForms.size(); ++i) {
+    const auto begins = [&](const std::string& strEarlier) {
+      return GeocodeStringUtils::StartsWith(vForms[i], strEarlier);
+    };
+    if (query.m_eType == QueryType::kPrefix &&
+        std::any_of(vForms.begin(), vForms.begin() + static_cast<std::ptrdiff_t>(i), begins)) {
+      continue;
+    }
+    std::array<uint32_t, kMaxIndexKeys> more{};
+    IndexKeys moreKeys(more.data());
+    addKeys(vForms[i], moreKeys);
+    for (int k = 0; k < moreKeys.Count(); ++k) keys.AddOnce(more[k]);
+  }
 }

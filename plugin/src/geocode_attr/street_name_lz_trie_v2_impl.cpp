@@ -8,11 +8,12 @@ bool StreetNameLzTrieV2Impl::AddStreetKeys(Area area, std::string_view name,
 }
 
 void StreetNameLzTrieV2Impl::AddQueryKeys(const StreetQuery& query, IndexKeys& keys) const {
-  const std::string strNormal = Normalized(query.m_strName);
-  if (query.m_adminId.Index() == FeatureId::kInvalidIndex) {
-    Area anywhere{kGlobalKey, query.m_nAdminKey};
-    AddLongestPrefixKey(m_names, anywhere, strNormal, keys);
-  } else {
-    AddMatchingKeys(m_names, query, strNormal, keys);
-  }
+  AddKeysOfForms(query, keys, [&](std::string_view strForm, IndexKeys& formKeys) {
+    if (query.m_adminId.Index() == FeatureId::kInvalidIndex) {
+      Area anywhere{kGlobalKey, query.m_nAdminKey};
+      AddLongestPrefixKey(m_names, anywhere, strForm, formKeys);
+    } else {
+      AddMatchingKeys(m_names, query, strForm, formKeys);
+    }
+  });
 }

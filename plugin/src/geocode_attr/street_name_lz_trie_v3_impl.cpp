@@ -38,12 +38,13 @@ bool StreetNameLzTrieV3Impl::AddStreetKeys(Area area, std::string_view name,
 }
 
 void StreetNameLzTrieV3Impl::AddQueryKeys(const StreetQuery& query, IndexKeys& keys) const {
-  const std::string strNormal = Normalized(query.m_strName);
-  if (query.m_adminId.Index() == FeatureId::kInvalidIndex) {
-    AddListKeys(strNormal, query.m_eType, keys);
-  } else {
-    AddMatchingKeys(m_names, query, strNormal, keys);
-  }
+  AddKeysOfForms(query, keys, [&](std::string_view strForm, IndexKeys& formKeys) {
+    if (query.m_adminId.Index() == FeatureId::kInvalidIndex) {
+      AddListKeys(strForm, query.m_eType, formKeys);
+    } else {
+      AddMatchingKeys(m_names, query, strForm, formKeys);
+    }
+  });
 }
 
 void StreetNameLzTrieV3Impl::AddListKeys(std::string_view name, QueryType eType,

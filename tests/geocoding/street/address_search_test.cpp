@@ -130,6 +130,34 @@ TEST_P(AddressSearch, FindsNothingNearThePolesOrOffTheEarth) {
   }
 }
 
+// CT and PKWY stand for one court and one parkway, as ST does for one street.
+TEST(AddressSearchOfStreetTypes, FindsCourtsAndParkwaysByEitherForm) {
+  const Place elmford{"USA", "MA", "ELMFORD"};
+  for (const bool bSpelledOut : {true, false}) {
+    MapSource source;
+    source.m_vCities = {{elmford, Grid(0, 0)}};
+    source.m_vRoads = {
+        {elmford,
+         bSpelledOut ? "Elm Court" : "Elm Ct",
+         {101, 201},
+         {100, 200},
+         {Grid(0, 0), Grid(2, 0)}},
+        {elmford, bSpelledOut ? "Oak Parkway" : "Oak Pkwy", {}, {}, {Grid(2, -1), Grid(2, 0)}}};
+    const RunningServices services(source);
+    const std::string strElm = bSpelledOut ? "150 Elm Court" : "150 Elm Ct";
+    const std::string strJunction = bSpelledOut ? "Oak Parkway @ Elm Court" : "Oak Pkwy @ Elm Ct";
+    const Case cases[] = {
+        {"150 Elm Ct", "Elmford MA", {strElm + "; ELMFORD, MA (1 0)"}},
+        {"150 Elm Court", "", {strElm + "; ELMFORD, MA (1 0)"}},
+        {"Oak Pkwy @ Elm Ct", "Elmford MA", {strJunction + "; ELMFORD, MA (2 0)"}},
+        {"Oak Parkway and Elm Court", "Elmford MA", {strJunction + "; ELMFORD, MA (2 0)"}}};
+    for (const Case& c : cases) {
+      EXPECT_EQ(Search(c.szLine1, c.szLine2), c.results)
+          << c.szLine1 << (bSpelledOut ? " on a map that spells the types out" : "");
+    }
+  }
+}
+
 TEST(AddressSearchAcrossThe180thMeridian, FindsAHouseNumberOnTheOtherSide) {
   // Vale St runs north 106 m east of the meridian, and each road of Reef Rd is as far west of it.
   const Place savusavu{"FJI", "Northern", "Savusavu"};

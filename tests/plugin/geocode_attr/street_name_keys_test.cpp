@@ -71,22 +71,26 @@ class Version {
 
   // Files the streets under their expected keys, and expects that the plugin gives the same.
   void CheckStreetKeys(const std::vector<Street>& vStreets, const char* szType = "ST") {
-    MapWriter map;
-    AddAreas(map.AddSet({"AD"}));
-    SetWriter& set = map.AddSet({szType});
-    AddStreets(set, vStreets);
-    m_data.Register<Plugin>();
-    m_data.Register<VeskFeatIdImpl>();
-    m_data.Register<MultiLangAdminSectionImpl>();
-    m_data.Register<BareAdminIndexImpl>();
-    ASSERT_EQ(m_data.Open(map), VESK_OK);
-
+    const SetWriter& set = File(vStreets, szType);
     for (uint32_t i = 0; i < vStreets.size(); ++i) {
       std::optional<Keys> keys = Keys(kMaxIndexKeys);
       const int nKeys = m_plugin.KeysForAttribute(&Reader(), set.Id(i), keys->data());
       nKeys < 0 ? keys.reset() : keys->resize(nKeys);
       EXPECT_EQ(keys, vStreets[i].keys) << "street " << i;
     }
+  }
+
+  // Files the streets under their keys, as a map writer did.
+  const SetWriter& File(const std::vector<Street>& vStreets, const char* szType = "ST") {
+    AddAreas(m_map.AddSet({"AD"}));
+    SetWriter& set = m_map.AddSet({szType});
+    AddStreets(set, vStreets);
+    m_data.Register<Plugin>();
+    m_data.Register<VeskFeatIdImpl>();
+    m_data.Register<MultiLangAdminSectionImpl>();
+    m_data.Register<BareAdminIndexImpl>();
+    EXPECT_EQ(m_data.Open(m_map), VESK_OK);
+    return set;
   }
 
   Names Find(const std::string& strQuery) {
@@ -136,6 +140,7 @@ class Version {
 
   Bytes m_indexBlock;
   Plugin m_plugin;
+  MapWriter m_map;
   TestDataset m_data;
 };
 
@@ -249,6 +254,43 @@ TEST(StreetNameKeys, V2FindsTheStreetsThatItFiles) {
                       {kWithoutAdminInfo, "Oak Rd", std::nullopt}});
   EXPECT_EQ(v2.Find(Query(kPrefix, kWithTrie, "mai")), Names{"N Main St"});
   EXPECT_EQ(v2.Find(Query(kExact, kWithoutTrie, "oak road", 1 << 18)), Names{"Oak Rd"});
+}
+
+// The earlier list of street types read CT as COURTS and PKWY as PARKWAYS, and the tries and keys
+// of the maps written with it stay so.
+TEST(StreetNameKeys, FindCourtsAndParkwaysTypedEitherWayInMapsOfTheEarlierList) {
+  const Names names = {"ELM COURT", "ELM COURTS", "OAK PARKWAYS", "PARKWAY COURTS"};
+  const std::vector<Street> vStreets = {{kWithTrie, "Elm Court", Keys{0x2001, 0x80000001}},
+                                        {kWithTrie, "Elm Ct", Keys{0x2002, 0x80000002}},
+                                        {kWithTrie, "Oak Pkwy", Keys{0x2003, 0x80000003}},
+                                        {kWithTrie, "Parkway Ct", Keys{0x2004, 0x80000004}}};
+  const Names elm = {"Elm Court", "Elm Ct"};
+  const std::pair<std::string, Names> cases[] = {
+      {Query(kExact, kWithTrie, "elm ct"), elm},
+      {Query(kExact, kWithTrie, "Elm Court"), elm},
+      {Query(kPrefix, kWithTrie, "ELM CT"), elm},
+      {Query(kExact, kWithTrie, "n elm ct"), elm},
+      {Query(kExact, kWithTrie, "elm cts"), {"Elm Ct"}},
+      {Query(kExact, kWithTrie, "oak pkwy"), {"Oak Pkwy"}},
+      {Query(kExact, kWithTrie, "Oak Parkway"), {"Oak Pkwy"}},
+      {Query(kPrefix, kWithTrie, "parkway court"), {"Parkway Ct"}},
+      {Query(kExact, kWithTrie, "pkwy ct"), {"Parkway Ct"}},
+      {Query(kExact, kWithTrie,
+             "ct ct ct ct ct ct ct ct ct ct ct ct ct ct ct ct ct ct ct ct ct ct"),
+       {}}};
+  Version<StreetNameLzTrieV2Impl> v2(StreetTriesBlock({}, {{kWithTrie, names}}));
+  Version<StreetNameLzTrieV3Impl> v3(
+      Joined(StreetTriesBlock({}, {{kWithTrie, names}}), StreetListBlock(names)));
+  v2.File(vStreets);
+  v3.File(vStreets);
+  for (const auto& [strQuery, found] : cases) {
+    EXPECT_EQ(v2.Find(strQuery), found) << strQuery;
+    EXPECT_EQ(v3.Find(strQuery), found) << strQuery;
+  }
+  EXPECT_EQ(v3.Find(Query(kExact, kNoArea, "elm ct")), elm);
+  EXPECT_EQ(v3.Find(Query(kPrefix, kNoArea, "elm ct")), elm);
+  EXPECT_EQ(v3.QueryKeys(Query(kExact, kWithTrie, "elm ct")), (Keys{0x2001, 0x2002}));
+  EXPECT_EQ(v3.QueryKeys(Query(kPrefix, kWithTrie, "elm ct")), (Keys{0x2001, 0x2002}));
 }
 
 TEST(StreetNameKeys, V1FindsStreetsByNameAndByInitials) {

@@ -22,9 +22,9 @@ TEST(NormalizeStreetName, SpellsOutTypesAndDropsOuterDirections) {
       {"ALLEE WLS", "ALLEY WELLS"},
       {"CR 12", "COUNTY ROAD 12"},
       {"STRE AVENUES", "STRE AVENUES"},
-      // Words of two groups belong to the later one.
-      {"CT CRT COURT", "COURTS COURT COURT"},
-      {"PKWY PKY", "PARKWAYS PARKWAY"},
+      // The short forms stand for one court or parkway, as ST and AVE do for one street or avenue.
+      {"CT CRT COURT CTS", "COURT COURT COURT COURTS"},
+      {"PKWY PKY PKWYS", "PARKWAY PARKWAY PARKWAYS"},
       // Nothing would be left of these.
       {"North", "North"},
       {"n w", "n w"},

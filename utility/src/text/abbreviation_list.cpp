@@ -4,8 +4,8 @@
 
 namespace {
 
-// One group to a line, its head first. The street names in the maps were normalised with exactly
-// this list: a change to it makes them unfindable.
+// One group to a line, its head first. The street names in the maps were normalised with this list,
+// so a change to it makes them unfindable, but for the one change that EarlierHead undoes.
 constexpr std::string_view kSynonymGroups[] = {
     "ALLEY,ALLEE,ALY,ALLY",
     "ANNEX,ANEX,ANX,ANNX",
@@ -43,7 +43,7 @@ constexpr std::string_view kSynonymGroups[] = {
     "COUNTY ROAD,CR",
     "COURSE,CRSE",
     "COURT,CRT,CT",
-    "COURTS,CT,CTS",
+    "COURTS,CTS",
     "COVE,CV",
     "COVES,CVS",
     "CREEK,CK,CRK",
@@ -133,7 +133,7 @@ constexpr std::string_view kSynonymGroups[] = {
     "OVERPASS,OPAS",
     "PARK,PK,PRK",
     "PARKWAY,PARKWY,PKWY,PKWAY,PKY",
-    "PARKWAYS,PKWYS,PKWY",
+    "PARKWAYS,PKWYS",
     "PASSAGE,PSGE",
     "PATH,PATHS",
     "PIKE,PIKES",
@@ -227,7 +227,6 @@ AbbreviationList::AbbreviationList() {
     m_words.AddWord(strWord.data(), static_cast<uint32_t>(strWord.size()), 1);
   });
 
-  // Stored tries hold "COURTS" for CT and "PARKWAYS" for PKWY, so the later group has to win.
   m_vHeads.resize(m_words.GetWordCount());
   ForEachSynonym([this](std::string_view strWord, std::string_view strHead) {
     uint32_t nKey = 0;
@@ -240,6 +239,12 @@ std::optional<std::string_view> AbbreviationList::FindHead(std::string_view strW
   uint32_t nKey = 0;
   if (!WalkToKey(cursor, strWord, nKey)) return std::nullopt;
   return m_vHeads[nKey];
+}
+
+std::optional<std::string_view> AbbreviationList::EarlierHead(std::string_view strHead) {
+  if (strHead == "COURT") return "COURTS";
+  if (strHead == "PARKWAY") return "PARKWAYS";
+  return std::nullopt;
 }
 
 bool AbbreviationList::GetOrigString(std::string_view strWord, std::string& strHead) const {

@@ -9,9 +9,11 @@
 // From entry 4096 on the keys of neighbouring areas overlap. Stored indexes are filed that way.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/attr/basic/attr_single_name.h"
 #include "engine/file/feat_type.h"
@@ -31,7 +33,8 @@ class StreetNameEncoding : public EncodingBase {
   // whose key needs the state of an area that has no "Admin Info".
   int KeysForAttribute(VeskReader* pReader, FeatureId id, uint32_t* pKeys) final;
   // The text is that of a StreetQuery. An exact query finds the longest stored name that its name
-  // starts with, and so does a prefix query whose name starts no stored one.
+  // starts with, and so does a prefix query whose name starts no stored one. The name is looked for
+  // in each form that a map may hold it in (StoredForms).
   int KeysForQuery(const char* szQuery, uint32_t* pKeys) final;
 
   // The lookups of StreetNameTries among the names.
@@ -86,6 +89,14 @@ class StreetNameEncoding : public EncodingBase {
                        std::string_view text, IndexKeys& keys) const;
 
   static std::string Normalized(std::string_view name);
+  // The normalised name, then the forms in which a map written with the earlier list of street
+  // types may hold it: that list read CT as COURTS, so such a map holds "Elm Ct" as "ELM COURTS".
+  // At most a few.
+  static std::vector<std::string> StoredForms(std::string strNormal);
+  // Calls addKeys for each stored form of the query's name, and keeps each key once. A prefix query
+  // skips the forms that begin with an earlier one, whose keys it has already.
+  void AddKeysOfForms(const StreetQuery& query, IndexKeys& keys,
+                      const std::function<void(std::string_view, IndexKeys&)>& addKeys) const;
 
   StreetNameTries m_names;
 

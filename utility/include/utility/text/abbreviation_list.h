@@ -19,6 +19,10 @@ class AbbreviationList {
   // Leaves strHead as it is when the word is no street type.
   bool GetOrigString(std::string_view strWord, std::string& strHead) const;
 
+  // The head that maps written with the earlier list filed some names of this head's group under:
+  // it gave CT to COURTS and PKWY to PARKWAYS.
+  static std::optional<std::string_view> EarlierHead(std::string_view strHead);
+
  private:
   AbbreviationList();
 
