@@ -15,13 +15,12 @@
 #include "quilo/geocoding/positions.h"
 #include "quilo/geocoding/result_limit.h"
 #include "quilo/service/service_manager_proxy.h"
+#include "utility/text/geocode_string_utils.h"
 
 using quilo::Areas;
 using quilo::IsFull;
 using quilo::KeepFirst;
 using quilo::NextHit;
-using quilo::UpperEquals;
-using quilo::UpperStartsWith;
 
 namespace {
 
@@ -29,8 +28,8 @@ constexpr uint32_t kCentersPerStep = 10;
 
 // The state and the city are in upper case.
 bool IsInPlace(const Admin& area, std::string_view state, std::string_view cityPrefix) {
-  return UpperStartsWith(area.GetCity(), cityPrefix) &&
-         (state.empty() || UpperEquals(area.GetState(), state));
+  return BeginsInUpperCase(area.GetCity(), cityPrefix) &&
+         (state.empty() || EqualInUpperCase(area.GetState(), state));
 }
 
 // The filters of MatchAdminInfo, prepared for many values. It borrows the country and the state.
@@ -334,7 +333,7 @@ bool AdSearcher::SearchState(const CityQuery& query, std::vector<std::string>& v
     Areas areas = NativeAreas(pValue);
     if (areas.IsEmpty()) areas = Areas(pValue);
     for (const AdminArea& area : areas) {
-      if (UpperStartsWith(area.GetState(), strPrefix)) vStates.emplace_back(area.GetState());
+      if (BeginsInUpperCase(area.GetState(), strPrefix)) vStates.emplace_back(area.GetState());
     }
     if (!areas.IsEmpty()) hits.MarkKey();
   }

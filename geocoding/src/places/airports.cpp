@@ -10,6 +10,7 @@
 #include "quilo/geocoding/geo_coding_impl.h"
 #include "quilo/geocoding/geo_coding_reader_guard.h"
 #include "quilo/geocoding/positions.h"
+#include "utility/text/geocode_string_utils.h"
 
 namespace quilo {
 namespace {
@@ -27,7 +28,7 @@ class AirportReader {
   // case, the stored code in either.
   std::optional<tagAirportInfo> Read(FeatureId id, std::string_view codePrefix) const {
     const auto* pCode = m_reader.GetAttribute<AttrAirport>(id, m_nCodeKey);
-    if (!pCode || !pCode->GetName() || !UpperStartsWith(pCode->GetName(), codePrefix)) {
+    if (!pCode || !pCode->GetName() || !BeginsInUpperCase(pCode->GetName(), codePrefix)) {
       return std::nullopt;
     }
     const auto* pPoint = m_reader.GetAttribute<AttrPoint>(id, m_nPointKey);

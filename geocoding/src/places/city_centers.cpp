@@ -11,6 +11,7 @@
 #include "engine/search/nearest_cells.h"
 #include "place_queries.h"
 #include "quilo/geocoding/feature_types.h"
+#include "utility/text/geocode_string_utils.h"
 
 namespace {
 

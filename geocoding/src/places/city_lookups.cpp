@@ -7,6 +7,7 @@
 #include "quilo/geocoding/geo_coding_impl.h"
 #include "quilo/geocoding/geo_coding_reader_guard.h"
 #include "quilo/geocoding/positions.h"
+#include "utility/text/geocode_string_utils.h"
 
 namespace quilo {
 namespace {
@@ -34,7 +35,7 @@ int GeoCodingImpl::GetCityCandidates(const std::string& strCountry, const std::s
 
   ExactFilter filter;
   for (CityCenterAddress& city : vFound) {
-    const bool bExact = UpperEquals(city.m_strCity, strCity);
+    const bool bExact = EqualInUpperCase(city.m_strCity, strCity);
     if (filter.Admits(bExact, vCities)) vCities.push_back(std::move(city));
   }
   return kSuccess;
@@ -61,7 +62,7 @@ int GeoCodingImpl::ValidCityCenterAddress(CityCenterAddress* pCity) const {
   if (nResult != kSuccess) return nResult;
 
   for (const CityCenterAddress& found : vFound) {
-    if (!UpperEquals(found.m_strCity, strCity)) continue;
+    if (!EqualInUpperCase(found.m_strCity, strCity)) continue;
     SetPosition(*pCity, PositionOf(found));
     return kSuccess;
   }

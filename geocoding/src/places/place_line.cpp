@@ -7,6 +7,7 @@
 #include "quilo/geocoding/geo_coding_impl.h"
 #include "quilo/geocoding/geo_coding_reader_guard.h"
 #include "quilo/geocoding/positions.h"
+#include "utility/text/geocode_string_utils.h"
 
 namespace quilo {
 namespace {
@@ -37,7 +38,7 @@ void AppendCities(const std::vector<CityCenterAddress>& vCities,
 }
 
 bool IsSameName(const std::string& strA, const std::string& strB) {
-  return UpperEquals(strA, GeocodeStringUtils::StringToUpper(strB));
+  return EqualInUpperCase(strA, strB);
 }
 
 // Gives each city the first of the postal-code centres that lie in it. Cities without one are left

@@ -7,7 +7,7 @@
 #include "common/attr/address/attr_admin_area.h"
 #include "engine/query/result_set.h"
 #include "engine/reader/vesk_reader.h"
-#include "utility/text/geocode_string_utils.h"
+#include "quilo/geocoding/name_case.h"
 
 namespace quilo {
 
@@ -44,24 +44,5 @@ class Areas {
   const AdminArea* m_pFirst = nullptr;
   int m_nCount = 0;
 };
-
-// Whether a name begins with a text once the name is in upper case. Most names are told apart by
-// their first letters, without being copied.
-inline bool UpperStartsWith(std::string_view name, std::string_view text) {
-  if (name.size() < text.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto nByte = static_cast<unsigned char>(name[i]);
-    if (nByte > 0x7F) {
-      return GeocodeStringUtils::StartsWith(GeocodeStringUtils::StringToUpper(name), text);
-    }
-    const int nUpper = nByte >= 'a' && nByte <= 'z' ? nByte - 'a' + 'A' : nByte;
-    if (nUpper != static_cast<unsigned char>(text[i])) return false;
-  }
-  return true;
-}
-
-inline bool UpperEquals(std::string_view name, std::string_view text) {
-  return name.size() == text.size() && UpperStartsWith(name, text);
-}
 
 }  // namespace quilo

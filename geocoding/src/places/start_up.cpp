@@ -6,6 +6,7 @@
 #include "quilo/geocoding/geo_coding_impl.h"
 #include "quilo/geocoding/geo_coding_reader_guard.h"
 #include "quilo/service/config_names.h"
+#include "utility/text/geocode_string_utils.h"
 
 namespace quilo {
 namespace {
@@ -74,7 +75,7 @@ bool GeoCodingImpl::IsStateInCurRegion(const std::string& strState) const {
   const std::string strUpper = GeocodeStringUtils::StringToUpper(strState);
   for (const auto& [strCountry, states] : s_countryStateMap) {
     for (const std::string& strOwn : states) {
-      if (UpperEquals(strOwn, strUpper)) return true;
+      if (EqualInUpperCase(strOwn, strUpper)) return true;
     }
   }
   return false;
@@ -89,8 +90,8 @@ int GeoCodingImpl::GetStateCandidates(const std::string& strCountry, const std::
   if (itCountry == s_countryStateMap.end()) return kSearchFailed;
 
   for (const std::string& strState : itCountry->second) {
-    if ((eType == QueryType::kExact && UpperEquals(strState, strText)) ||
-        (eType == QueryType::kPrefix && UpperStartsWith(strState, strText))) {
+    if ((eType == QueryType::kExact && EqualInUpperCase(strState, strText)) ||
+        (eType == QueryType::kPrefix && BeginsInUpperCase(strState, strText))) {
       vStates.push_back(strState);
     }
   }

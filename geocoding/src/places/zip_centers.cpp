@@ -18,6 +18,7 @@
 #include "quilo/geocoding/geo_coding_reader_guard.h"
 #include "quilo/geocoding/positions.h"
 #include "utility/text/city_query.h"
+#include "utility/text/geocode_string_utils.h"
 
 namespace quilo {
 namespace {
@@ -82,7 +83,7 @@ std::string Joined(const std::vector<std::string>& vCodes) {
 bool IsNamedAfter(const AdminCenter& center, const AdminArea& area) {
   const char* szName = center.m_strCity.c_str();
   return center.m_strCountry == area.GetCountry() &&
-         UpperEquals(area.GetState(), center.m_strState) &&
+         EqualInUpperCase(area.GetState(), center.m_strState) &&
          (strcasecmp(area.GetCity(), szName) == 0 || strcasecmp(area.GetSubCity(), szName) == 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "house_numbers.h"
 #include "quilo/geocoding/name_case.h"
+#include "utility/text/geocode_string_utils.h"
 
 namespace {
 
