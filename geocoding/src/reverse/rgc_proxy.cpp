@@ -13,6 +13,7 @@
 #include "engine/reader/vesk_reader.h"
 #include "engine/reader/vesk_reader_impl.h"
 #include "quilo/geocoding/feature_types.h"
+#include "quilo/geocoding/name_case.h"
 #include "quilo/geocoding/positions.h"
 #include "quilo/service/config_names.h"
 #include "road_memo.h"
@@ -49,8 +50,7 @@ struct CRgcDataDistanceLess {
   template <class Record>
   bool operator()(const Record& pA, const Record& pB) const {
     if (pA->m_dDistance != pB->m_dDistance) return pA->m_dDistance < pB->m_dDistance;
-    return GeocodeStringUtils::StringToUpper(pA->m_strStreetName) <
-           GeocodeStringUtils::StringToUpper(pB->m_strStreetName);
+    return CompareInUpperCase(pA->m_strStreetName, pB->m_strStreetName) < 0;
   }
 };
 

@@ -6,6 +6,7 @@
 #include "common/attr/basic/attr_multi_name.h"
 #include "common/attr/shape/attr_bounding_box.h"
 #include "common/kiv/kiv_symbol.h"
+#include "common/text/utf8_case.h"
 #include "quilo/geocoding/ad_searcher.h"
 #include "quilo/geocoding/name_case.h"
 #include "quilo/geocoding/rd_searcher.h"
@@ -90,8 +91,10 @@ int RdSearcher::GetHighway(const std::string& strText, const Admin&, const Stree
                            const FeatureId& roadId, std::vector<Highway>& vHighways) const {
   // The matchers compare bytes, and the map may spell its names in any case.
   const std::string strUpperText = GeocodeStringUtils::StringToUpper(strText);
+  std::string strUpperName;  // kept for its room
   const auto accepts = [&](const std::string& strName) {
-    return pMatch->Match(strUpperText, GeocodeStringUtils::StringToUpper(strName));
+    ToUpperUTF8(strUpperName.assign(strName).data());
+    return pMatch->Match(strUpperText, strUpperName);
   };
   if (pMatch) AddNamesByAreas(*this, roadId, accepts, vHighways);
   return 0;

@@ -4,7 +4,6 @@
 
 #include "house_numbers.h"
 #include "quilo/geocoding/name_case.h"
-#include "utility/text/geocode_string_utils.h"
 
 namespace {
 
@@ -23,8 +22,8 @@ bool IsKnown(const std::string& strEnd) {
 }  // namespace
 
 bool NameBefore(const std::string& strA, const std::string& strB) {
-  if (EqualInUpperCase(strA, strB)) return strA < strB;
-  return GeocodeStringUtils::StringToUpper(strA) < GeocodeStringUtils::StringToUpper(strB);
+  const int nOrder = CompareInUpperCase(strA, strB);
+  return nOrder != 0 ? nOrder < 0 : strA < strB;
 }
 
 bool DoorRange::IsValid() const { return IsKnown(m_strLow) || IsKnown(m_strHigh); }

@@ -201,12 +201,14 @@ bool RdSearcher::SearchPrefixStreet(const RoadQuery& query, std::set<FeatureId>&
   streetIds.clear();
 
   const std::string strUpperText = GeocodeStringUtils::StringToUpper(strText);
+  std::string strUpperName;  // kept for its room
   for (NameFilter filter(strName, bSingleByte); hits.Next();) {
     const char* szName = data.StreetName(hits.Id());
     if (!szName) continue;
-    const bool bTaken = bSingleByte ? filter.Admits(szName, streetIds)
-                                    : SharesLongestStart(GeocodeStringUtils::StringToUpper(szName),
-                                                         strUpperText, nStreetBytes, streetIds);
+    if (!bSingleByte) ToUpperUTF8(strUpperName.assign(szName).data());
+    const bool bTaken =
+        bSingleByte ? filter.Admits(szName, streetIds)
+                    : SharesLongestStart(strUpperName, strUpperText, nStreetBytes, streetIds);
     if (bTaken && !quilo::IsFull(streetIds, query.m_nLimit)) streetIds.insert(hits.Id());
   }
   return !hits.HasFailed();
