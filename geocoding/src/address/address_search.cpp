@@ -1,6 +1,7 @@
 // The service's address search: from a street line and a place line to candidate addresses.
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "quilo/geocoding/exact_filter.h"
 #include "quilo/geocoding/positions.h"
@@ -140,36 +141,47 @@ class ResultList {
   ExactFilter m_exact;
 };
 
-// A street as it was typed, in upper case, and what it comes to once normalised.
+// A street as it was typed, in upper case, and what it comes to once normalised. It remembers its
+// last answer, since results on one street come together.
 class TypedStreet {
  public:
   explicit TypedStreet(std::string strText) : m_strText(std::move(strText)) {
     GeocodeStringUtils::NormalizeStreetName(m_strText, m_strNormal);
   }
 
-  bool IsWhole(const std::string& strName) const {
-    return IsWholeStreetName(strName, m_strText, m_strNormal);
+  bool IsWhole(const std::string& strName) {
+    if (!m_bAsked || strName != m_strLastName) {
+      m_strLastName = strName;
+      m_bLastWhole = IsWholeStreetName(strName, m_strText, m_strNormal);
+      m_bAsked = true;
+    }
+    return m_bLastWhole;
   }
 
  private:
   const std::string m_strText;
   std::string m_strNormal;
+  std::string m_strLastName;
+  bool m_bAsked = false;
+  bool m_bLastWhole = false;
 };
 
 // Whoever types a whole name of the map means that street, and not the longer names that begin
 // with it, however much nearer they are: the results on the typed street, and for a junction on
 // both typed streets, come first. Each group keeps its order.
 void PutTypedStreetsFirst(std::vector<FullAddress>& vResults, const std::string& strStreetLine) {
+  if (vResults.size() < 2) return;
   std::string strStreet, strCrossStreet, strHouseNumber;
   SplitStreetLine(strStreetLine, strStreet, strCrossStreet, strHouseNumber);
   if (strStreet.empty()) return;
-  const TypedStreet street(strStreet), cross(strCrossStreet);
+  TypedStreet street(strStreet), cross(strCrossStreet);
   // The number may have been taken as part of the name, as in "5 MILE RD".
-  const TypedStreet numbered(strHouseNumber + ' ' + strStreet);
+  std::optional<TypedStreet> numbered;
+  if (!strHouseNumber.empty()) numbered.emplace(strHouseNumber + ' ' + strStreet);
   const auto isTyped = [&](const FullAddress& result) {
     const CombinedAddress& parts = result.m_combined;
-    const bool bStreet = street.IsWhole(parts.m_strStreet) ||
-                         (!strHouseNumber.empty() && numbered.IsWhole(parts.m_strStreet));
+    const bool bStreet =
+        street.IsWhole(parts.m_strStreet) || (numbered && numbered->IsWhole(parts.m_strStreet));
     return bStreet && (strCrossStreet.empty() || cross.IsWhole(parts.m_strCrossStreet));
   };
   std::stable_partition(vResults.begin(), vResults.end(), isTyped);
