@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/geometry/bin_segment.h"
+#include "common/geometry/coordinate_math.h"
 #include "quilo/geocoding/positions.h"
 #include "utility/text/geocode_string_utils.h"
 
@@ -20,14 +21,6 @@ constexpr double kInnerShare = static_cast<double>(0.9f);
 constexpr size_t kUsualSegmentCount = 32;
 constexpr int64_t kFullCircleOfUnits = BinPoint::kFullCircle / BaseIntLatLon::kBinUnitsPerUnit;
 
-// `nLon` moved by a full circle, of `nCircle` units, when that brings it within half a circle of
-// `nFrom`: a point between the two then lies on the shorter way round the earth.
-int64_t NearSide(int64_t nLon, int64_t nFrom, int64_t nCircle) {
-  if (nLon - nFrom > nCircle / 2) return nLon - nCircle;
-  if (nFrom - nLon > nCircle / 2) return nLon + nCircle;
-  return nLon;
-}
-
 // A longitude so moved, back on the earth.
 int32_t OnEarth(int64_t nLon, int64_t nCircle) {
   if (nLon > nCircle / 2) return static_cast<int32_t>(nLon - nCircle);
@@ -37,7 +30,8 @@ int32_t OnEarth(int64_t nLon, int64_t nCircle) {
 
 // The end of a segment as seen from its start, which may lie across the 180th meridian.
 BinPoint NearSideEnd(BinPoint start, BinPoint end) {
-  return {static_cast<int32_t>(NearSide(end.m_nX, start.m_nX, BinPoint::kFullCircle)), end.m_nY};
+  return {static_cast<int32_t>(NearSide<int64_t>(end.m_nX, start.m_nX, BinPoint::kFullCircle)),
+          end.m_nY};
 }
 
 struct MeasuredShape {
@@ -66,7 +60,7 @@ const BinPoint* MiddlePair(const AttrPolyline& shape) {
 int32_t Mean(int32_t a, int32_t b) { return static_cast<int32_t>((int64_t{a} + b) / 2); }
 
 int32_t MeanLongitude(int32_t a, int32_t b, int64_t nCircle) {
-  return OnEarth((a + NearSide(b, a, nCircle)) / 2, nCircle);
+  return OnEarth((a + NearSide<int64_t>(b, a, nCircle)) / 2, nCircle);
 }
 
 }  // namespace

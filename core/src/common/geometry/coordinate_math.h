@@ -33,6 +33,15 @@ inline int32_t TruncateToInt32(double dValue) {
 // Rounds to the nearest integer, halves upward. Values out of range saturate, and NaN gives 0.
 inline int32_t RoundToInt32(double dValue) { return TruncateToInt32(std::floor(dValue + 0.5)); }
 
+// `value` moved by a full circle of `circle` when that brings it within half a circle of `from`: a
+// difference from `from` is then taken the shorter way round, as across the 180th meridian.
+template <class Number>
+constexpr Number NearSide(Number value, Number from, Number circle) {
+  if (value - from > circle / 2) return value - circle;
+  if (from - value > circle / 2) return value + circle;
+  return value;
+}
+
 // The great-circle distance in metres between two latitudes that lie `dLonDifference` apart, all in
 // degrees. The law of cosines is coarse at very short range: a point can be up to 0.13 m from
 // itself.

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/geometry/coordinate_math.h"
+
 namespace {
 
 constexpr int64_t kEast = BinPoint::kMaxX;
 constexpr int64_t kWest = -kEast;
-constexpr double kHalfCircleDegrees = 180;
 constexpr double kFullCircleDegrees = 360;
 
 BinRectangle Box(int64_t nWest, int32_t nSouth, int64_t nEast, int32_t nNorth) {
@@ -34,7 +35,5 @@ MeridianBoxes BoxesOfSpan(int32_t nSouth, int32_t nNorth, int64_t nWest, int64_t
 }
 
 double NearSideLongitude(double dLon, double dFrom) {
-  if (dLon - dFrom > kHalfCircleDegrees) return dLon - kFullCircleDegrees;
-  if (dFrom - dLon > kHalfCircleDegrees) return dLon + kFullCircleDegrees;
-  return dLon;
+  return NearSide(dLon, dFrom, kFullCircleDegrees);
 }

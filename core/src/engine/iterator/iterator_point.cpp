@@ -2,6 +2,7 @@
 
 #include "common/attr/shape/attr_point.h"
 #include "common/geometry/bin_segment.h"
+#include "common/geometry/coordinate_math.h"
 #include "common/kiv/kiv_symbol.h"
 #include "keylib/geo_conversion.h"
 
@@ -15,11 +16,8 @@ bool IsInCorridor(const BinBandHull& hull, const BinPoint& point) {
   BinPoint ptNearest;
   for (size_t i = 1; i < hull.m_vPoints.size(); ++i) {
     const BinSegment segment(hull.m_vPoints[i - 1], hull.m_vPoints[i]);
-    const int64_t nEastward = int64_t{point.m_nX} - segment.m_ptStart.m_nX;
-    int64_t nTurn = 0;
-    if (nEastward > BinPoint::kMaxX) nTurn = -BinPoint::kFullCircle;
-    if (nEastward < -BinPoint::kMaxX) nTurn = BinPoint::kFullCircle;
-    const BinPoint nearSide(SaturateToInt32(point.m_nX + nTurn), point.m_nY);
+    const int64_t nX = NearSide<int64_t>(point.m_nX, segment.m_ptStart.m_nX, BinPoint::kFullCircle);
+    const BinPoint nearSide(SaturateToInt32(nX), point.m_nY);
     if (segment.DistToSegment(nearSide, ptNearest) <= dReach) return true;
   }
   return false;
