@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,26 +53,27 @@ std::unique_ptr<proto::EntitySearchResponse> Respond(const Question& question) {
 
 int32_t Units(double dDegrees) { return static_cast<int32_t>(std::lround(dDegrees / kStep)); }
 
-// A map of the source in the form of the test's parameter.
+// The library running on a map of the source, in the form of the test's parameter.
+template <MapSource (*MakeSource)()>
 class MapOfSource : public testing::TestWithParam<MapForm> {
  protected:
-  explicit MapOfSource(MapSource source) : m_source(std::move(source)) {}
-  void SetUp() override { BuildMap(m_source, m_map.Path(), {GetParam()}); }
+  void SetUp() override {
+    BuildMap(m_source, m_map.Path(), {GetParam()});
+    m_pLibrary = std::make_unique<RunningLibrary>(m_map);
+    ASSERT_TRUE(m_pLibrary->HasStarted());
+  }
+  void TearDown() override { m_pLibrary.reset(); }
 
-  const MapSource m_source;
+  const MapSource m_source = MakeSource();
   TempDir m_map;
+  std::unique_ptr<RunningLibrary> m_pLibrary;
 };
 
-class MeridianMap : public MapOfSource {
- protected:
-  MeridianMap() : MapOfSource(StreetsAcrossTheMeridian()) {}
-};
+using MeridianMap = MapOfSource<StreetsAcrossTheMeridian>;
 INSTANTIATE_TEST_SUITE_P(BothForms, MeridianMap,
                          testing::Values(MapForm::kCompact, MapForm::kPlain));
 
 TEST_P(MeridianMap, NamesTheNearestStreetOnEitherSide) {
-  const RunningLibrary library(m_map);
-  ASSERT_TRUE(library.HasStarted());
   // Along the streets, and beyond their north ends.
   std::vector<BinPoint> vPositions;
   for (const double dLat : {kLatitude + 0.001, kLatitude + 0.0105}) {
@@ -98,8 +100,6 @@ TEST_P(MeridianMap, NamesTheNearestStreetOnEitherSide) {
 }
 
 TEST_P(MeridianMap, FindsAHouseNumberWithoutAPlaceFromAcrossTheMeridian) {
-  const RunningLibrary library(m_map);
-  ASSERT_TRUE(library.HasStarted());
   for (const SourceRoad& road : m_source.m_vRoads) {
     const BinPoint start = road.m_vShape.front(), end = road.m_vShape.back();
     // The number lies 12/98 of the way along the road, and the question is asked about 300 m
@@ -127,16 +127,11 @@ MapSource RoadAlongTheMeridian() {
   return source;
 }
 
-class RoadOnTheMeridian : public MapOfSource {
- protected:
-  RoadOnTheMeridian() : MapOfSource(RoadAlongTheMeridian()) {}
-};
+using RoadOnTheMeridian = MapOfSource<RoadAlongTheMeridian>;
 INSTANTIATE_TEST_SUITE_P(BothForms, RoadOnTheMeridian,
                          testing::Values(MapForm::kCompact, MapForm::kPlain));
 
 TEST_P(RoadOnTheMeridian, IsNamedBesideItAndOnIt) {
-  const RunningLibrary library(m_map);
-  ASSERT_TRUE(library.HasStarted());
   for (const double dLon : {-179.999, -180.0, 180.0, 179.999}) {
     const auto pResponse = Respond(ReverseQuestion(At(51.916, dLon)));
     ASSERT_TRUE(pResponse && pResponse->result_size() > 0) << dLon;
