@@ -56,4 +56,11 @@ struct BinPoint {
   int32_t m_nX = kUnsetX;
   int32_t m_nY = kUnsetY;
 };
+
+// How far `nToLon` lies east of `nFromLon`, in millionths of a degree: at least 0 and less than a
+// full circle.
+constexpr int64_t EastwardLongitude(int64_t nFromLon, int64_t nToLon) {
+  return ((nToLon - nFromLon) % BinPoint::kFullCircle + BinPoint::kFullCircle) %
+         BinPoint::kFullCircle;
+}
 static_assert(sizeof(BinPoint) == BinPoint::kStoredBytes && std::is_trivially_copyable_v<BinPoint>);

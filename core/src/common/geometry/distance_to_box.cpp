@@ -23,8 +23,7 @@ DistanceToBox::DistanceToBox(int32_t nLat, int64_t nLon)
 
 int64_t DistanceToBox::LongitudeGap(int64_t nWest, int64_t nWidth) const {
   if (nWidth >= BinPoint::kFullCircle) return 0;
-  const int64_t nEastOfWest =
-      ((m_nLon - nWest) % BinPoint::kFullCircle + BinPoint::kFullCircle) % BinPoint::kFullCircle;
+  const int64_t nEastOfWest = EastwardLongitude(nWest, m_nLon);
   const int64_t nEastEdge = std::max<int64_t>(nWidth, 0);
   if (nEastOfWest <= nEastEdge) return 0;
   return std::min(nEastOfWest - nEastEdge, BinPoint::kFullCircle - nEastOfWest);

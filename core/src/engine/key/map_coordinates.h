@@ -17,8 +17,7 @@ inline KeyLib::Box<KeyLib::PointLL> BoxOf(const BinRectangle& rectangle) {
 // the 180th meridian.
 inline int64_t WidthOf(const KeyLib::BoxA& box) {
   const int64_t nWidth = int64_t{box.Ne().Lon()} - box.Sw().Lon();
-  if (nWidth >= 0) return nWidth;
-  return (nWidth % BinPoint::kFullCircle + BinPoint::kFullCircle) % BinPoint::kFullCircle;
+  return nWidth >= 0 ? nWidth : EastwardLongitude(box.Sw().Lon(), box.Ne().Lon());
 }
 
 // Clamped to the globe.

@@ -17,17 +17,12 @@ constexpr double kRoundingAllowance = 1;
 // Well beyond what stored positions and distances are rounded by, in metres.
 constexpr double kReachMargin = 10;
 
-int64_t Eastward(int64_t nFromLon, int64_t nToLon) {
-  return ((nToLon - nFromLon) % BinPoint::kFullCircle + BinPoint::kFullCircle) %
-         BinPoint::kFullCircle;
-}
-
 // Into the part of the coverage that the key space holds. Its east edge may fall a little short of
 // the coverage's, and a tiled one stops short of the poles.
 BinPoint MoveInto(const KeyLib::BoxA& box, const KeyLib::KeyBox& keyBox, const BinPoint& point) {
   const int32_t nWest = box.Sw().Lon();
   const int64_t nUsable = std::min(WidthOf(box), keyBox.Width());
-  int64_t nOffset = Eastward(nWest, point.m_nX);
+  int64_t nOffset = EastwardLongitude(nWest, point.m_nX);
   if (nOffset > nUsable) {
     nOffset = nOffset - nUsable < BinPoint::kFullCircle - nOffset ? nUsable : 0;
   }
