@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <vector>
+
+#include "common/geometry/coordinate_math.h"
 
 namespace {
 
@@ -50,6 +53,11 @@ TEST(NearSideLongitude, LiesWithinHalfACircle) {
                {180, -0.5, -180}};
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(NearSideLongitude(c.dLon, c.dFrom), c.dExpected) << c.dLon << ' ' << c.dFrom;
+    // The same in the units of a point.
+    const auto units = [](double dDegrees) { return std::llround(dDegrees * 1e6); };
+    EXPECT_EQ(NearSide<int64_t>(units(c.dLon), units(c.dFrom), BinPoint::kFullCircle),
+              units(c.dExpected))
+        << c.dLon << ' ' << c.dFrom;
   }
 }
 
