@@ -5,8 +5,12 @@ import com.corvane.proto.Entity;
 import com.google.protobuf.InvalidProtocolBufferException;
 import java.util.List;
 import java.util.Locale;
+import java.util.regex.Pattern;
 
-/** Asks a map one question from the command line. Exits with 1 when there is no answer. */
+/**
+ * Asks a map one question from the command line. Exits with 1 when there is no answer, and with 2
+ * when the question cannot be asked.
+ */
 public final class Ask {
   private static final int MAX_SHOWN = 3;
   private static final String USAGE =
@@ -22,6 +26,8 @@ public final class Ask {
     try {
       if (!EmbeddedEntityJNI.Initialize(args[0], args[0])) fail("No map opens in " + args[0]);
       print(answer(List.of(args).subList(1, args.length)));
+    } catch (BadPosition e) {
+      fail(e.getMessage());
     } catch (IndexOutOfBoundsException | IllegalArgumentException e) {
       fail(USAGE);
     }
@@ -74,10 +80,35 @@ public final class Ask {
     System.exit(2);
   }
 
+  /** A position argument that is not a place on the earth; the message names it. */
+  private static final class BadPosition extends RuntimeException {
+    BadPosition(String text, String problem) {
+      super('"' + text + "\" is not a position: " + problem);
+    }
+  }
+
   private record Position(double lat, double lon) {
+    // Digits with an optional point and exponent. Double.parseDouble also takes "NaN", "Infinity"
+    // and a trailing type letter, none of which a user means as a position.
+    private static final Pattern NUMBER =
+        Pattern.compile("[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?");
+
     static Position parse(String text) {
-      String[] parts = text.split(",");
-      return new Position(Double.parseDouble(parts[0]), Double.parseDouble(parts[1]));
+      String[] parts = text.split(",", -1);
+      if (parts.length != 2 || !isNumber(parts[0]) || !isNumber(parts[1])) {
+        throw new BadPosition(text, "two numbers are needed, LAT,LON");
+      }
+      double lat = Double.parseDouble(parts[0]);
+      double lon = Double.parseDouble(parts[1]);
+      if (!(Math.abs(lat) <= 90)) throw new BadPosition(text, "the latitude is outside -90..90");
+      if (!(Math.abs(lon) <= 180)) {
+        throw new BadPosition(text, "the longitude is outside -180..180");
+      }
+      return new Position(lat, lon);
+    }
+
+    private static boolean isNumber(String text) {
+      return NUMBER.matcher(text.strip()).matches();
     }
   }
 }
