@@ -26,28 +26,30 @@ void IIterator::SetQueryFilter(const QueryParam& query) {
   m_bScanAll = query.m_bScanAll;
   m_bSkipPartial = query.m_bSkipPartial;
   m_queryBox = BinRectangle();
+  m_firstQueryBox = BinRectangle();
   m_otherQueryBox = BinRectangle();
   if (m_bScanAll) return;
 
   switch (m_eKind) {
     case QueryKind::kRectangle:
     case QueryKind::kNearPoint:
-      m_queryBox = query.m_box;
+      m_firstQueryBox = query.m_box;
       break;
     case QueryKind::kBandHull:
       m_bandHull = query.m_bandHull;
-      m_bandHull.GetBoundingBox(m_queryBox);
+      m_bandHull.GetBoundingBox(m_firstQueryBox);
       if (const MeridianBoxes vReach = m_bandHull.GetReach(); vReach.size() > 1) {
         m_otherQueryBox = vReach[1];
       }
       break;
     case QueryKind::kTwinBox:
-      m_queryBox = query.m_secondBox;
-      m_queryBox.Union(query.m_thirdBox);
+      m_firstQueryBox = query.m_secondBox;
+      m_firstQueryBox.Union(query.m_thirdBox);
       break;
     default:
       break;
   }
+  m_queryBox = m_firstQueryBox;
 }
 
 bool IIterator::NextScanAll(FeatureId& id) {
@@ -55,6 +57,7 @@ bool IIterator::NextScanAll(FeatureId& id) {
 }
 
 bool IIterator::NextCandidate(FeatureId& id) {
+  m_queryBox = m_firstQueryBox;
   return m_bSearching && TakeIndex(m_pSearcher->Next(), id);
 }
 

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 
 #include "common/base/feature_id.h"
 #include "common/geometry/bin_band_hull.h"
@@ -69,16 +68,17 @@ class IIterator {
 
   bool HasAttribute(const FeatureId& id, int nKey) const;
 
-  // A corridor beside the 180th meridian also reaches the other side of it, in a second box. When
-  // `meets` holds with that as the query box, it stays the query box, for the shape that the first
-  // box missed; false without such a box.
+  // Whether `meets(box)` holds with the query's first box or, for a corridor beside the 180th
+  // meridian, which also reaches the other side of it, with its box there. The box that met becomes
+  // the query box, for a shape that only the second meets; otherwise, and when neither meets, it is
+  // the first. Nothing of an earlier shape is kept.
   template <class Meets>
-  bool MeetsOtherQueryBox(Meets meets) {
-    if (m_otherQueryBox == BinRectangle()) return false;
-    std::swap(m_queryBox, m_otherQueryBox);
-    if (meets()) return true;
-    std::swap(m_queryBox, m_otherQueryBox);
-    return false;
+  bool MeetsEitherQueryBox(Meets meets) {
+    m_queryBox = m_firstQueryBox;
+    if (meets(m_firstQueryBox)) return true;
+    if (m_otherQueryBox == BinRectangle() || !meets(m_otherQueryBox)) return false;
+    m_queryBox = m_otherQueryBox;
+    return true;
   }
 
   // Owned by the reader. Null when the feature has no such value or it is not an Attr.
@@ -90,7 +90,8 @@ class IIterator {
   VeskReader* m_pReader = nullptr;
   const FeatSetBase* m_pFeatSet = nullptr;
   QueryKind m_eKind = QueryKind::kUnbound;
-  BinRectangle m_queryBox;
+  BinRectangle m_queryBox;       // The box of the current candidate: one of the two below.
+  BinRectangle m_firstQueryBox;  // Where every candidate starts.
   BinRectangle m_otherQueryBox;  // Unset but for a corridor that reaches past the meridian.
   BinBandHull m_bandHull;
 

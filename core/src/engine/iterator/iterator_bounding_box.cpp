@@ -14,8 +14,7 @@ bool IteratorBoundingBox::NextScan(FeatureId& id, bool bExact) {
 }
 
 bool IteratorBoundingBox::MeetsQueryBox(const BinRectangle& box) {
-  const auto meets = [&] { return m_queryBox.IsOverlap(box); };
-  return meets() || MeetsOtherQueryBox(meets);
+  return MeetsEitherQueryBox([&](const BinRectangle& query) { return query.IsOverlap(box); });
 }
 
 bool IteratorBoundingBox::GetBinRect(const FeatureId& id, BinRectangle& box) const {

@@ -47,11 +47,15 @@ bool IteratorPolygon::NextMergeScan(FeatureId& id) {
   while (m_nNextPart < m_vParts.size()) {
     PolygonIdPart next = GroupNextParts();
     PolygonPart& group = next.m_group;
+    // A group is cut, when it is handed out, to the query box on its area's side of the 180th
+    // meridian.
+    const bool bMeets = GetPolygonInQueryBox(group.m_referenceId) != nullptr;
+    next.m_queryBox = m_queryBox;
     if (group.IsWhollyInside()) {
-      m_vGroups.push_back({std::move(group)});
+      m_vGroups.push_back({std::move(group), 0, 0, next.m_queryBox});
       continue;
     }
-    if (!GetPolygonInQueryBox(group.m_referenceId)) continue;
+    if (!bMeets) continue;
     if (next.m_nMemberCount > 1) ConnectEntryExitPairs(group);
     if (!group.m_bPartial) {
       id = group.m_referenceId;
@@ -65,16 +69,15 @@ bool IteratorPolygon::NextMergeScan(FeatureId& id) {
     Reset();
     return false;
   }
-  id = m_vGroups[m_nNextGroup].m_group.m_referenceId;
+  const PolygonIdPart& next = m_vGroups[m_nNextGroup];
+  id = next.m_group.m_referenceId;
+  m_queryBox = next.m_queryBox;
   SetCurrent(id, m_nNextGroup++);
-  // The area is cut to the query box on its own side of the 180th meridian, which the walk may
-  // have turned away from since.
-  GetPolygonInQueryBox(id);
   return true;
 }
 
 PolygonIdPart IteratorPolygon::GroupNextParts() {
-  PolygonIdPart next{m_vParts[m_nNextPart], m_nNextPart};
+  PolygonIdPart next{m_vParts[m_nNextPart], m_nNextPart, 0, {}};
   ++m_nNextPart;
   while (m_nNextPart < m_vParts.size() && next.m_group.Group(m_vParts[m_nNextPart])) ++m_nNextPart;
   next.m_nMemberCount = m_nNextPart - next.m_nFirstMember;

@@ -56,14 +56,14 @@ class IteratorPolygon final : public IIteratorContainable {
   bool PieceContains(const PolygonPart& piece, const BinPoint& point);
   bool PieceCovers(const PolygonPart& piece, double dX, double dY);
 
-  // The reader's value; null when it cannot be read or its boundary misses the box.
+  // The reader's value; null when it cannot be read or its boundary misses the box. The query box
+  // becomes the one that the boundary meets (MeetsEitherQueryBox).
   const AttrPolygon* GetPolygon(const FeatureId& id);
   const AttrPolygon* GetPolygon(const FeatureId& id, const BinRectangle& box);
   const AttrPolygon* GetPolygonInQueryBox(const FeatureId& id) {
-    const AttrPolygon* pValue = GetPolygon(id, m_queryBox);
-    if (!pValue) {
-      MeetsOtherQueryBox([&] { return (pValue = GetPolygon(id, m_queryBox)) != nullptr; });
-    }
+    const AttrPolygon* pValue = nullptr;
+    MeetsEitherQueryBox(
+        [&](const BinRectangle& box) { return (pValue = GetPolygon(id, box)) != nullptr; });
     return pValue;
   }
   const AttrPolygon* DecodeIfInBox(const FeatureId& id, const BinRectangle& box) const;

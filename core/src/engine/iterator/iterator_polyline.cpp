@@ -75,6 +75,7 @@ PolylinePart IteratorPolyline::MergeNextParts() {
 void IteratorPolyline::SetCurrent(const FeatureId& id, std::optional<PolylinePart> range) {
   m_currentId = id;
   m_currentRange = range;
+  m_queryBox = m_firstQueryBox;
   m_eRelationship.reset();
   m_vPoints.clear();
 }
@@ -87,11 +88,10 @@ bool IteratorPolyline::CurrentMeetsQueryBox() {
 }
 
 bool IteratorPolyline::SkipPolyline(const BinPolyline& line) {
-  const auto meets = [&] {
-    m_eRelationship = m_queryBox.GetRelationship(line);
+  return !MeetsEitherQueryBox([&](const BinRectangle& box) {
+    m_eRelationship = box.GetRelationship(line);
     return m_eRelationship != BinRectangle::kDisjoint;
-  };
-  return !meets() && !MeetsOtherQueryBox(meets);
+  });
 }
 
 bool IteratorPolyline::GetPolyline(BinPolyline& line) {

@@ -46,8 +46,10 @@ bool IteratorTile::NextScan(FeatureId& id, bool bExact) {
     m_currentId = id;
     if (!bExact) return true;
     const AttrGeometryList* pTile = GetAttrGeometryList();
-    const auto meets = [&] { return RelationshipTo(*pTile) != BinRectangle::kDisjoint; };
-    if (pTile && (meets() || MeetsOtherQueryBox(meets))) return true;
+    const auto meets = [&](const BinRectangle& box) {
+      return RelationshipTo(box, *pTile) != BinRectangle::kDisjoint;
+    };
+    if (pTile && MeetsEitherQueryBox(meets)) return true;
   }
   return false;
 }
@@ -56,7 +58,7 @@ bool IteratorTile::GetGeometryList(const BinGeometryList*& pList, bool bTrim) {
   const AttrGeometryList* pTile = GetAttrGeometryList();
   const BinGeometryList* pWhole = pTile ? pTile->GetGeometryList() : nullptr;
   if (!pWhole) return false;
-  if (bTrim && HasQueryBox() && RelationshipTo(*pTile) != BinRectangle::kContains) {
+  if (bTrim && HasQueryBox() && RelationshipTo(m_queryBox, *pTile) != BinRectangle::kContains) {
     TrimGeoList(*pWhole);
     pList = &m_trimmed;
   } else {
@@ -74,9 +76,10 @@ const AttrGeometryList* IteratorTile::GetAttrGeometryList() const {
   return ReadAttribute<AttrGeometryList>(m_currentId, m_nListKey);
 }
 
-BinRectangle::Relationship IteratorTile::RelationshipTo(const AttrGeometryList& tile) const {
+BinRectangle::Relationship IteratorTile::RelationshipTo(const BinRectangle& box,
+                                                        const AttrGeometryList& tile) {
   const BinRectangle* pBox = tile.GetBoundingBox();
-  return pBox ? m_queryBox.GetRelationship(*pBox) : BinRectangle::kDisjoint;
+  return pBox ? box.GetRelationship(*pBox) : BinRectangle::kDisjoint;
 }
 
 BinRectangle::Relationship IteratorTile::RelationshipTo(const BinPoint* pPoints,

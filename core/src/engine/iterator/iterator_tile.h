@@ -32,7 +32,8 @@ class IteratorTile final : public IIterator {
   void Initialize() override;
 
   const AttrGeometryList* GetAttrGeometryList() const;
-  BinRectangle::Relationship RelationshipTo(const AttrGeometryList& tile) const;
+  static BinRectangle::Relationship RelationshipTo(const BinRectangle& box,
+                                                   const AttrGeometryList& tile);
   BinRectangle::Relationship RelationshipTo(const BinPoint* pPoints, uint32_t nCount) const;
 
   void TrimGeoList(const BinGeometryList& source);

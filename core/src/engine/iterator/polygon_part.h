@@ -35,6 +35,7 @@ struct PolygonIdPart {
   PolygonPart m_group;
   size_t m_nFirstMember = 0;
   size_t m_nMemberCount = 0;
+  BinRectangle m_queryBox;  // Of the query's boxes, the one that the area meets.
 };
 
 inline bool LessPolygonPart(const PolygonPart& a, const PolygonPart& b) {

@@ -255,6 +255,41 @@ TEST_P(MeridianShapes, FindTheLinesBoxesAreasAndTilesOfSetsOnBothSides) {
   }
 }
 
+// A line in pieces that runs the long way round meets the corridor's box on both sides of the
+// meridian. It comes after the lines found whole, which met only the box on the other side, and is
+// clipped on the corridor's own side all the same.
+TEST(MeridianCorridor, ClipsAShapeThatMeetsBothSidesOnItsOwn) {
+  MapWriter map;
+  TestDataset data;
+  std::vector<Line> vLines;
+  for (int32_t i = 0; i < 4; ++i) {
+    vLines.push_back({{{-kMaxX + 100 + i, 10 * i}, {-kMaxX + 2000, 10 * i + 5}}});
+  }
+  vLines.push_back({{{kMaxX - 3000, 0}, {0, 2}, {-kMaxX + 3000, 5}}, {{0, 1}, {1, 2}}});
+  const Ids vIds = AddLines(
+      map, {"Thing", kGeometryPolyline, {-kMaxX, -1000000, kMaxX, 1000000}, 1, {}, 0, 12, 0},
+      vLines);
+  RegisterShapeEncodings(data);
+  ASSERT_EQ(data.Open(map), VESK_OK);
+
+  const BinBandHull hull = {2000, {{kMaxX - 10, -500}, {kMaxX - 10, 500}}};
+  ResultSet results;
+  ASSERT_EQ(data.Reader().Query(results, "Thing", hull, nullptr, nullptr, ""), VESK_OK);
+  Ids vFound;
+  while (results.Next(true)) {
+    vFound.push_back(CurrentId(results));
+    const bool bLong = vFound.back() == vIds.back();
+    const std::vector<Points> vParts = CurrentParts(results, true);
+    ASSERT_FALSE(vParts.empty());
+    for (const Points& vPart : vParts) {
+      for (const BinPoint& point : vPart) {
+        EXPECT_EQ(point.m_nX > 0, bLong) << vFound.size() << ": " << point.m_nX;
+      }
+    }
+  }
+  EXPECT_EQ(vFound, vIds);
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MeridianCorridors,
