@@ -37,17 +37,48 @@ class BlockPlanner {
   }
 
   SecondLevelBlockHeader Plan(uint32_t nCount) {
+    Cover(nCount, nCount);
+    return Header(nCount);
+  }
+
+  // Whether the block that Plan(nCount) gives takes at most nMaxSize bytes. Widths only grow as
+  // items are covered, so a block that outgrows the size is given up early, within twice the items
+  // that show it or the first 64.
+  bool Fits(uint32_t nCount, uint32_t nMaxSize) {
+    for (uint32_t nCovered = std::min(nCount, kFirstCovered);;
+         nCovered = NextCovered(nCovered, nCount)) {
+      Cover(nCount, nCovered);
+      const uint32_t nSize = Header(nCount).BlockSize();
+      if (nSize == 0 || nSize > nMaxSize) return false;
+      if (nCovered == nCount) return true;
+    }
+  }
+
+ private:
+  static constexpr uint32_t kFirstCovered = 64;
+
+  static uint32_t NextCovered(uint32_t nCovered, uint32_t nCount) {
+    return static_cast<uint32_t>(std::min<uint64_t>(nCount, uint64_t{nCovered} * 2));
+  }
+
+  // Covers the first nCovered items of a block of nCount, against the lines that climb to the item
+  // after it.
+  void Cover(uint32_t nCount, uint32_t nCovered) {
     const SpatialKeyDwordItem& first = m_pItems[0];
     const SpatialKeyDwordItem& end = m_pItems[nCount];
-    m_keys.Cover(0, nCount, (end.m_nKey - first.m_nKey) / nCount,
+    m_keys.Cover(0, nCovered, (end.m_nKey - first.m_nKey) / nCount,
                  [this](uint32_t i) { return m_pItems[i].m_nKey; });
-    m_addresses.Cover(0, nCount, (end.m_nAddress - first.m_nAddress) / nCount,
+    m_addresses.Cover(0, nCovered, (end.m_nAddress - first.m_nAddress) / nCount,
                       [this](uint32_t i) { return m_pItems[i].m_nAddress; });
+  }
+
+  SecondLevelBlockHeader Header(uint32_t nCount) const {
+    const SpatialKeyDwordItem& first = m_pItems[0];
+    const SpatialKeyDwordItem& end = m_pItems[nCount];
     return {first.m_nKey,   first.m_nAddress,    end.m_nKey,    end.m_nAddress,    nCount,
             m_keys.Width(), m_addresses.Width(), m_keys.Bias(), m_addresses.Bias()};
   }
 
- private:
   const SpatialKeyDwordItem* m_pItems;
   ResidualSpan m_keys;
   ResidualSpan m_addresses;
@@ -215,14 +246,14 @@ bool SecondLevelBlock::Fill(const SpatialKeyDwordItem* pItems, uint32_t nCount) 
 
   // The estimate fell short of the block it chose: take the longest block that fits, and is not
   // shorter than the least length where there are items enough. No block of n items takes fewer
-  // than its header and two bits an item, which bounds the search.
+  // than its header and two bits an item, which bounds the search; most longer blocks show that
+  // they do not fit within their first items.
   if (m_nMaxBlockSize <= kHeaderSize) return false;
   const uint64_t nBound =
       std::min<uint64_t>(nLongest, uint64_t{m_nMaxBlockSize - kHeaderSize} * kBitsPerByte / 2);
   const uint32_t nShortest = std::max<uint32_t>(1, std::min<uint64_t>(m_nMinItems, nLongest));
   for (auto n = static_cast<uint32_t>(nBound); n >= nShortest; --n) {
-    const uint32_t nSize = BlockPlanner(pItems).Plan(n).BlockSize();
-    if (nSize != 0 && nSize <= m_nMaxBlockSize) return Fill(pItems, nCount, n);
+    if (BlockPlanner(pItems).Fits(n, m_nMaxBlockSize)) return Fill(pItems, nCount, n);
   }
   return false;
 }
