@@ -4,7 +4,6 @@
 #include "common/geometry/bin_segment.h"
 #include "common/geometry/coordinate_math.h"
 #include "common/kiv/kiv_symbol.h"
-#include "keylib/geo_conversion.h"
 
 namespace {
 
