@@ -6,7 +6,6 @@
 #include "quilo/geocoding/geo_coding_impl.h"
 #include "quilo/geocoding/geo_coding_reader_guard.h"
 #include "quilo/service/config_names.h"
-#include "utility/text/geocode_string_utils.h"
 
 namespace quilo {
 namespace {
@@ -72,10 +71,9 @@ bool GeoCodingImpl::IsValidCountry(const std::string& strCountry) const {
 
 // The map may spell its states otherwise than the text.
 bool GeoCodingImpl::IsStateInCurRegion(const std::string& strState) const {
-  const std::string strUpper = GeocodeStringUtils::StringToUpper(strState);
   for (const auto& [strCountry, states] : s_countryStateMap) {
     for (const std::string& strOwn : states) {
-      if (EqualInUpperCase(strOwn, strUpper)) return true;
+      if (EqualInUpperCase(strOwn, strState)) return true;
     }
   }
   return false;
