@@ -142,7 +142,7 @@ class ResultList {
 };
 
 // A street as it was typed, in upper case, and what it comes to once normalised. It remembers its
-// last answer, since results on one street come together.
+// last answer, for the results on one street that follow one another.
 class TypedStreet {
  public:
   explicit TypedStreet(std::string strText) : m_strText(std::move(strText)) {
