@@ -71,7 +71,8 @@ class Version {
 
   // Files the streets under their expected keys, and expects that the plugin gives the same.
   void CheckStreetKeys(const std::vector<Street>& vStreets, const char* szType = "ST") {
-    const SetWriter& set = File(vStreets, szType);
+    ASSERT_NO_FATAL_FAILURE(File(vStreets, szType));
+    const SetWriter& set = m_map.Sets().back();
     for (uint32_t i = 0; i < vStreets.size(); ++i) {
       std::optional<Keys> keys = Keys(kMaxIndexKeys);
       const int nKeys = m_plugin.KeysForAttribute(&Reader(), set.Id(i), keys->data());
@@ -80,17 +81,15 @@ class Version {
     }
   }
 
-  // Files the streets under their keys, as a map writer did.
-  const SetWriter& File(const std::vector<Street>& vStreets, const char* szType = "ST") {
+  // Files the streets under their keys, as a map writer did, in the map's last set.
+  void File(const std::vector<Street>& vStreets, const char* szType = "ST") {
     AddAreas(m_map.AddSet({"AD"}));
-    SetWriter& set = m_map.AddSet({szType});
-    AddStreets(set, vStreets);
+    AddStreets(m_map.AddSet({szType}), vStreets);
     m_data.Register<Plugin>();
     m_data.Register<VeskFeatIdImpl>();
     m_data.Register<MultiLangAdminSectionImpl>();
     m_data.Register<BareAdminIndexImpl>();
-    EXPECT_EQ(m_data.Open(m_map), VESK_OK);
-    return set;
+    ASSERT_EQ(m_data.Open(m_map), VESK_OK);
   }
 
   Names Find(const std::string& strQuery) {
@@ -281,8 +280,8 @@ TEST(StreetNameKeys, FindCourtsAndParkwaysTypedEitherWayInMapsOfTheEarlierList) 
   Version<StreetNameLzTrieV2Impl> v2(StreetTriesBlock({}, {{kWithTrie, names}}));
   Version<StreetNameLzTrieV3Impl> v3(
       Joined(StreetTriesBlock({}, {{kWithTrie, names}}), StreetListBlock(names)));
-  v2.File(vStreets);
-  v3.File(vStreets);
+  ASSERT_NO_FATAL_FAILURE(v2.File(vStreets));
+  ASSERT_NO_FATAL_FAILURE(v3.File(vStreets));
   for (const auto& [strQuery, found] : cases) {
     EXPECT_EQ(v2.Find(strQuery), found) << strQuery;
     EXPECT_EQ(v3.Find(strQuery), found) << strQuery;
