@@ -137,11 +137,12 @@ Ids AddAreas(MapWriter& map, SetSpec options, const std::vector<Area>& vAreas) {
   return AddSplitSet(map, options, AreaAttribute(), AreaPieceAttribute(), vAreas);
 }
 
-std::vector<AreaPiece> CutIntoCells(const Rings& vRings, int32_t nCellSize) {
+std::vector<AreaPiece> CutIntoCells(const Rings& vRings, int32_t nCellSize,
+                                    const BinPoint& origin) {
   const BinRectangle bounds = BoundsOf(vRings.at(0));
   std::vector<AreaPiece> vPieces;
-  for (int32_t nX = 0; nX < bounds.m_ptMax.m_nX; nX += nCellSize) {
-    for (int32_t nY = 0; nY < bounds.m_ptMax.m_nY; nY += nCellSize) {
+  for (int32_t nX = origin.m_nX; nX < bounds.m_ptMax.m_nX; nX += nCellSize) {
+    for (int32_t nY = origin.m_nY; nY < bounds.m_ptMax.m_nY; nY += nCellSize) {
       AreaPiece piece{AttrPartialPolygon::kCellInside, {nX, nY, nX + nCellSize, nY + nCellSize}};
       if (piece.m_cell.IsOverlap(bounds) && FillPiece(vRings, piece)) vPieces.push_back(piece);
     }

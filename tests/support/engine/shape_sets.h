@@ -29,8 +29,9 @@ Ids AddAreas(MapWriter& map, SetSpec options, const std::vector<Area>& vAreas);
 Ids AddBoxes(MapWriter& map, SetSpec options, const std::vector<BinRectangle>& vBoxes);
 Ids AddTiles(MapWriter& map, SetSpec options, const std::vector<Tile>& vTiles);
 
-// The pieces of an area on a grid of square cells that starts at (0, 0).
-std::vector<AreaPiece> CutIntoCells(const Rings& vRings, int32_t nCellSize);
+// The pieces of an area on a grid of square cells that starts at the origin.
+std::vector<AreaPiece> CutIntoCells(const Rings& vRings, int32_t nCellSize,
+                                    const BinPoint& origin = {0, 0});
 
 // Queries without a pattern or tags.
 ResultSet QueryBox(VeskReader& reader, const FeatType& type, const BinRectangle& box);

@@ -255,39 +255,58 @@ TEST_P(MeridianShapes, FindTheLinesBoxesAreasAndTilesOfSetsOnBothSides) {
   }
 }
 
-// A line in pieces that runs the long way round meets the corridor's box on both sides of the
-// meridian. It comes after the lines found whole, which met only the box on the other side, and is
-// clipped on the corridor's own side all the same.
+// A line or an area in pieces that runs the long way round meets the corridor's box on both sides
+// of the meridian. It comes after the shapes found whole, which met only the box on the other
+// side, and is clipped on the corridor's own side all the same.
 TEST(MeridianCorridor, ClipsAShapeThatMeetsBothSidesOnItsOwn) {
-  MapWriter map;
-  TestDataset data;
-  std::vector<Line> vLines;
-  for (int32_t i = 0; i < 4; ++i) {
-    vLines.push_back({{{-kMaxX + 100 + i, 10 * i}, {-kMaxX + 2000, 10 * i + 5}}});
-  }
-  vLines.push_back({{{kMaxX - 3000, 0}, {0, 2}, {-kMaxX + 3000, 5}}, {{0, 1}, {1, 2}}});
-  const Ids vIds = AddLines(
-      map, {"Thing", kGeometryPolyline, {-kMaxX, -1000000, kMaxX, 1000000}, 1, {}, 0, 12, 0},
-      vLines);
-  RegisterShapeEncodings(data);
-  ASSERT_EQ(data.Open(map), VESK_OK);
+  for (const VESK_GEOMETRY_TYPE eGeometry : {kGeometryPolyline, kGeometryPolygon}) {
+    MapWriter map;
+    TestDataset data;
+    const BinRectangle coverage = {-kMaxX, -kMaxX / 4, kMaxX, kMaxX / 4};  // Holds the cells.
+    const SetSpec options{"Thing", eGeometry, coverage, 1, {}, 0, 12, 0};
+    Ids vIds;
+    if (eGeometry == kGeometryPolyline) {
+      std::vector<Line> vLines;
+      for (int32_t i = 0; i < 4; ++i) {
+        vLines.push_back({{{-kMaxX + 100 + i, 10 * i}, {-kMaxX + 2000, 10 * i + 5}}});
+      }
+      vLines.push_back({{{kMaxX - 3000, 0}, {0, 2}, {-kMaxX + 3000, 5}}, {{0, 1}, {1, 2}}});
+      vIds = AddLines(map, options, vLines);
+    } else {
+      std::vector<Area> vAreas;
+      for (int32_t i = 0; i < 4; ++i) {
+        const int32_t nWest = -kMaxX + 100 + i, nEast = -kMaxX + 2000, nSouth = 10 * i;
+        vAreas.push_back(
+            {{{{nWest, nSouth}, {nWest, nSouth + 5}, {nEast, nSouth + 5}, {nEast, nSouth}}}});
+      }
+      const Rings vLong = {
+          {{-kMaxX + 3000, 10}, {-kMaxX + 3000, 20}, {kMaxX - 3000, 20}, {kMaxX - 3000, 10}}};
+      vAreas.push_back({vLong, CutIntoCells(vLong, kMaxX / 4, {-kMaxX, 0})});
+      vIds = AddAreas(map, options, vAreas);
+    }
+    RegisterShapeEncodings(data);
+    ASSERT_EQ(data.Open(map), VESK_OK);
 
-  const BinBandHull hull = {2000, {{kMaxX - 10, -500}, {kMaxX - 10, 500}}};
-  ResultSet results;
-  ASSERT_EQ(data.Reader().Query(results, "Thing", hull, nullptr, nullptr, ""), VESK_OK);
-  Ids vFound;
-  while (results.Next(true)) {
-    vFound.push_back(CurrentId(results));
-    const bool bLong = vFound.back() == vIds.back();
-    const std::vector<Points> vParts = CurrentParts(results, true);
-    ASSERT_FALSE(vParts.empty());
-    for (const Points& vPart : vParts) {
-      for (const BinPoint& point : vPart) {
-        EXPECT_EQ(point.m_nX > 0, bLong) << vFound.size() << ": " << point.m_nX;
+    const BinBandHull hull = {2000, {{kMaxX - 10, -500}, {kMaxX - 10, 500}}};
+    ResultSet results;
+    ASSERT_EQ(data.Reader().Query(results, "Thing", hull, nullptr, nullptr, ""), VESK_OK);
+    Ids vFound;
+    while (results.Next(true)) {
+      vFound.push_back(CurrentId(results));
+      const bool bLong = vFound.back() == vIds.back();
+      const std::vector<Points> vParts = eGeometry == kGeometryPolyline
+                                             ? CurrentParts(results, true)
+                                             : CurrentRings(results, true);
+      ASSERT_FALSE(vParts.empty()) << eGeometry << ", " << vFound.size();
+      for (const Points& vPart : vParts) {
+        for (const BinPoint& point : vPart) {
+          EXPECT_EQ(point.m_nX > 0, bLong)
+              << eGeometry << ", " << vFound.size() << ": " << point.m_nX;
+        }
       }
     }
+    EXPECT_EQ(vFound, vIds) << eGeometry;
   }
-  EXPECT_EQ(vFound, vIds);
 }
 
 }  // namespace
