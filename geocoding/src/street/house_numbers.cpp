@@ -21,13 +21,6 @@ constexpr double kInnerShare = static_cast<double>(0.9f);
 constexpr size_t kUsualSegmentCount = 32;
 constexpr int64_t kFullCircleOfUnits = BinPoint::kFullCircle / BaseIntLatLon::kBinUnitsPerUnit;
 
-// A longitude so moved, back on the earth.
-int32_t OnEarth(int64_t nLon, int64_t nCircle) {
-  if (nLon > nCircle / 2) return static_cast<int32_t>(nLon - nCircle);
-  if (nLon < -nCircle / 2) return static_cast<int32_t>(nLon + nCircle);
-  return static_cast<int32_t>(nLon);
-}
-
 // The end of a segment as seen from its start, which may lie across the 180th meridian.
 BinPoint NearSideEnd(BinPoint start, BinPoint end) {
   return {static_cast<int32_t>(NearSide<int64_t>(end.m_nX, start.m_nX, BinPoint::kFullCircle)),
@@ -60,7 +53,8 @@ const BinPoint* MiddlePair(const AttrPolyline& shape) {
 int32_t Mean(int32_t a, int32_t b) { return static_cast<int32_t>((int64_t{a} + b) / 2); }
 
 int32_t MeanLongitude(int32_t a, int32_t b, int64_t nCircle) {
-  return OnEarth((a + NearSide<int64_t>(b, a, nCircle)) / 2, nCircle);
+  const int64_t nMean = (a + NearSide<int64_t>(b, a, nCircle)) / 2;
+  return static_cast<int32_t>(NearSide<int64_t>(nMean, 0, nCircle));  // back on the earth
 }
 
 }  // namespace
@@ -130,8 +124,8 @@ std::optional<BinPoint> PointAlongRoad(const AttrPolyline& shape, double dFracti
       return TruncateToInt32(dStart + dShare * (dEnd - dStart));
     };
     const BinPoint start = road.m_pPoints[i], end = NearSideEnd(start, road.m_pPoints[i + 1]);
-    return BinPoint(OnEarth(between(start.m_nX, end.m_nX), BinPoint::kFullCircle),
-                    between(start.m_nY, end.m_nY));
+    const int64_t nLon = NearSide<int64_t>(between(start.m_nX, end.m_nX), 0, BinPoint::kFullCircle);
+    return BinPoint(static_cast<int32_t>(nLon), between(start.m_nY, end.m_nY));
   }
   return std::nullopt;
 }
@@ -151,8 +145,8 @@ std::optional<BinPoint> PointAlongInnerRoad(const AttrPolyline& shape, double dF
       return TruncateToInt32(dEnd * dShare + (1 - dShare) * dStart);
     };
     const BinPoint start = road.m_pPoints[i], end = NearSideEnd(start, road.m_pPoints[i + 1]);
-    return BinPoint(OnEarth(between(start.m_nX, end.m_nX), BinPoint::kFullCircle),
-                    between(start.m_nY, end.m_nY));
+    const int64_t nLon = NearSide<int64_t>(between(start.m_nX, end.m_nX), 0, BinPoint::kFullCircle);
+    return BinPoint(static_cast<int32_t>(nLon), between(start.m_nY, end.m_nY));
   }
   return std::nullopt;
 }
