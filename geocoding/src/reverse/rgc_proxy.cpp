@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/geometry/common_method.h"
+#include "common/geometry/ground_plane.h"
 #include "common/geometry/meridian_boxes.h"
 #include "config/config_handle.h"
 #include "engine/query/result_set.h"
@@ -190,17 +191,16 @@ void RgcProxy::AddSegmentToRgcList(const BaseDoubleLatLon& position, Record pRoa
 }
 
 // Gives the road its distance and nearest point, unless it is out of reach or has no segment. It is
-// measured on a plane about the position, where a degree of longitude is as long as at the
-// position's latitude, and the longitudes are taken the shorter way round.
+// measured on the ground plane about the position, the longitudes taken the shorter way round.
 bool RgcProxy::DistFromPointInMeter(const BaseDoubleLatLon& position, VeskRevGCData& road,
                                     long& nSegment) const {
   if (road.m_nPointCount < 2) return false;
   boost::container::small_vector<VK_DOUBLE_POINT, kUsualPointCount> vLine(road.m_nPointCount);
   road.GetVKDoublePointArray(vLine.data());
-  const double dEastScale = std::fabs(std::cos(position.m_dLat * kRadiansPerDegree));
+  const GroundPlane plane(position.m_dLat);
   for (VK_DOUBLE_POINT& point : vLine) {
-    point.m_dX = (NearSideLongitude(point.m_dX, position.m_dLon) - position.m_dLon) * dEastScale;
-    point.m_dY -= position.m_dLat;
+    point = plane.Place(point.m_dY - position.m_dLat,
+                        NearSideLongitude(point.m_dX, position.m_dLon) - position.m_dLon);
   }
   VK_DOUBLE_POINT ptFoot;
   const double dDegrees =
@@ -212,7 +212,7 @@ bool RgcProxy::DistFromPointInMeter(const BaseDoubleLatLon& position, VeskRevGCD
   // Rounding errors must not rank the roads that pass through the position.
   road.m_dDistance = CommonMethod::DoubleEqual(road.m_dDistanceKm, 0.0) ? 0.0 : dMeters;
   road.m_ptNearest = {position.m_dLat + ptFoot.m_dY,
-                      NearSideLongitude(position.m_dLon + ptFoot.m_dX / dEastScale, 0)};
+                      NearSideLongitude(position.m_dLon + plane.East(ptFoot), 0)};
   return true;
 }
 

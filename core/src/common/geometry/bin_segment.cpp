@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/geometry/coordinate_math.h"
+#include "common/geometry/ground_plane.h"
 
 namespace {
 
@@ -23,23 +24,22 @@ bool IsWhollyOnOneSide(const BinSegment& segment, const BinSegment& line) {
 
 double ToDegrees(int64_t nUnits) { return static_cast<double>(nUnits) / BinPoint::kUnitsPerDegree; }
 
-// In square degrees of latitude, a degree of longitude counting as `dEastScale` of one.
-double DotInDegrees(BinVector a, BinVector b, double dEastScale = 1) {
-  return ToDegrees(a.m_nY) * ToDegrees(b.m_nY) +
-         ToDegrees(a.m_nX) * ToDegrees(b.m_nX) * dEastScale * dEastScale;
+double DotInDegrees(BinVector a, BinVector b) {
+  return ToDegrees(a.m_nY) * ToDegrees(b.m_nY) + ToDegrees(a.m_nX) * ToDegrees(b.m_nX);
 }
 
-// Nearest on the ground: about the point, a degree of longitude is as long as at its latitude.
 BinPoint NearestPoint(const BinSegment& segment, const BinPoint& point) {
   const BinPoint ptStart = segment.m_ptStart;
   const BinVector direction = segment.Direction();
-  const double dEastScale = std::cos(ToDegrees(point.m_nY) * kRadiansPerDegree);
-  const double dDot = DotInDegrees(point - ptStart, direction, dEastScale);
-  const double dSquaredLength = DotInDegrees(direction, direction, dEastScale);
-  if (DotInDegrees(direction, direction) < kPointLikeSquaredLength || dDot < 0) return ptStart;
-  if (dDot > dSquaredLength) return segment.m_ptEnd;
+  if (DotInDegrees(direction, direction) < kPointLikeSquaredLength) return ptStart;
 
-  const double dRatio = dDot / dSquaredLength;
+  const GroundPlane plane(point.GetLatitude());
+  const auto place = [&](const BinPoint& end) {
+    const BinVector way = end - point;
+    return plane.Place(ToDegrees(way.m_nY), ToDegrees(way.m_nX));
+  };
+  const double dRatio =
+      CGeoPoint::FootRatioOnSegment({0, 0}, place(ptStart), place(segment.m_ptEnd));
   return {TruncateToInt32(ptStart.m_nX + std::trunc(dRatio * direction.m_nX)),
           TruncateToInt32(ptStart.m_nY + std::trunc(dRatio * direction.m_nY))};
 }

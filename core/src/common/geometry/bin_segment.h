@@ -23,7 +23,7 @@ struct BinSegment {
   double Distance2() const { return Direction().SquaredLength(); }
   // The great-circle length in metres.
   double EarthDist() const;
-  // The metres from `point` to the point of the segment that is nearest in the coordinate plane.
+  // The metres from `point` to the point of the segment that is nearest on the ground about it.
   double DistToSegment(const BinPoint& point, BinPoint& ptNearest) const;
   // Despite its name, the sine of the angle at the start between the segment and `point`.
   double CosinAngle(const BinPoint& point) const;

@@ -29,9 +29,9 @@ VK_DOUBLE_POINT PointAt(double dRatio, const VK_DOUBLE_POINT& a, const VK_DOUBLE
 
 VK_DOUBLE_POINT FootOnSegment(const VK_DOUBLE_POINT& point, const VK_DOUBLE_POINT& a,
                               const VK_DOUBLE_POINT& b) {
-  const double dRatio = FootRatio(point, a, b);
-  if (dRatio <= 0) return a;
-  return dRatio >= 1 ? b : PointAt(dRatio, a, b);
+  const double dRatio = CGeoPoint::FootRatioOnSegment(point, a, b);
+  if (dRatio == 0) return a;
+  return dRatio == 1 ? b : PointAt(dRatio, a, b);
 }
 
 double LengthAtLatitude(const CGeoPoint& way, double dLat) {
@@ -86,6 +86,11 @@ double CGeoPoint::EarthDist(const std::vector<CGeoPoint>& vLine) {
   double dMeters = 0;
   for (size_t i = 1; i < vLine.size(); ++i) dMeters += EarthDist(vLine[i - 1], vLine[i]);
   return dMeters;
+}
+
+double CGeoPoint::FootRatioOnSegment(const VK_DOUBLE_POINT& point, const VK_DOUBLE_POINT& a,
+                                     const VK_DOUBLE_POINT& b) {
+  return std::clamp(FootRatio(point, a, b), 0.0, 1.0);
 }
 
 double CGeoPoint::DistToLineInMeter(const VK_DOUBLE_POINT& point, const VK_DOUBLE_POINT& a,

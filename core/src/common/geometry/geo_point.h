@@ -52,6 +52,10 @@ class CGeoPoint : public VK_DOUBLE_POINT {
   static double EarthDist(const CGeoPoint& a, const CGeoPoint& b);
   static double EarthDist(const std::vector<CGeoPoint>& vLine);
 
+  // Where the foot of `point` on the segment from `a` to `b` lies, from 0 at `a` to 1 at `b`; 0
+  // when the two coincide.
+  static double FootRatioOnSegment(const VK_DOUBLE_POINT& point, const VK_DOUBLE_POINT& a,
+                                   const VK_DOUBLE_POINT& b);
   // The distance from `point` to its foot on the line or the segment from `a` to `b`. The foot is
   // found in the coordinate plane, and is `a` when the two coincide.
   static double DistToLineInMeter(const VK_DOUBLE_POINT& point, const VK_DOUBLE_POINT& a,

@@ -26,6 +26,20 @@ TEST(CGeoPoint, MeasuresOnTheEarthAndInThePlane) {
   EXPECT_EQ(CGeoPoint::DistToSegment({4, 5}, {1, 1}, {1, 1}, ptFoot), 5);
 }
 
+TEST(CGeoPoint, PlacesTheFootOnASegmentFromItsStartToItsEnd) {
+  const struct {
+    VK_DOUBLE_POINT point, a, b;
+    double dRatio;
+  } cases[] = {{{1, 3}, {0, 0}, {4, 0}, 0.25},
+               {{-2, 1}, {0, 0}, {4, 0}, 0},
+               {{9, -1}, {0, 0}, {4, 0}, 1},
+               {{1, 3}, {4, 0}, {0, 0}, 0.75},
+               {{1, 3}, {2, 2}, {2, 2}, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CGeoPoint::FootRatioOnSegment(c.point, c.a, c.b), c.dRatio) << c.point.m_dX;
+  }
+}
+
 TEST(CGeoPoint, FindsTheNearestSegmentAndTheFirstOfEquals) {
   const VK_DOUBLE_POINT line[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
   const struct {
