@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kMostPerKind = 2000;
 constexpr size_t kTypedLetters = 3;
 constexpr int32_t kRoadside = 100;  // about ten metres
+// Far enough off a road that the nearest may lie beyond the side of the first box that holds one.
+constexpr int32_t kAfield = 3000;
 
 template <class Request, class Response>
 bool Exchange(const std::string& strBytes,
@@ -82,6 +84,7 @@ void AddRoadQuestions(const std::vector<test::SourceRoad>& vRoads, Workload& wor
     const BinPoint end = road.m_vShape.back();
     const std::string strPlace = PlaceLine(road.m_place);
     workload["reverse"].push_back(Reverse({end.m_nX + kRoadside, end.m_nY + 2 * kRoadside}));
+    workload["reverse_afield"].push_back(Reverse({end.m_nX + kAfield, end.m_nY + kAfield}));
     if (road.m_left.m_bPresent) {
       const std::string strHouse = std::to_string(road.m_left.m_nFrom) + ' ' + road.m_strName;
       workload["address"].push_back(Address(strHouse, strPlace, end));

@@ -17,8 +17,8 @@ struct Question {
   std::string m_strBytes;
 };
 
-// By kind: "address", "nearby", "cross", "reverse", "place", "postal" and "suggest". A kind for
-// which the map has no data is left out.
+// By kind: "address", "nearby", "cross", "reverse", "reverse_afield" (a few hundred metres off a
+// road), "place", "postal" and "suggest". A kind for which the map has no data is left out.
 using Workload = std::map<std::string, std::vector<Question>>;
 
 Workload DrawWorkload(const test::MapSource& source);
