@@ -132,11 +132,11 @@ int RgcProxy::GetAddress(const BaseDoubleLatLon& position, std::vector<VeskRevGC
 
 // Searches ever larger boxes until one holds a road. A road in a corner of that box can be farther
 // than one just beyond a side, so when the nearest found is, the box that holds its whole circle is
-// searched too.
+// searched too, for the roads that the first did not give.
 int RgcProxy::ExtractRoadSegments(const BaseDoubleLatLon& position, bool bSkipUnnamed) {
   double dHalfHeight = kFirstHalfHeight;
   for (; dHalfHeight <= m_dMaxSearchRadius; dHalfHeight *= kBoxGrowth) {
-    AddRoadsAround(position, dHalfHeight, bSkipUnnamed);
+    AddRoadsAround(position, dHalfHeight, bSkipUnnamed, {});
     if (!m_vRgcData.empty()) break;
   }
   if (m_vRgcData.empty()) return kNothingFound;
@@ -147,28 +147,33 @@ int RgcProxy::ExtractRoadSegments(const BaseDoubleLatLon& position, bool bSkipUn
   const double dNearest =
       (*std::min_element(m_vRgcData.begin(), m_vRgcData.end(), nearer))->m_dDistance /
       kMetersPerDegree;
-  if (dNearest > dHalfHeight) AddRoadsAround(position, dNearest, bSkipUnnamed);
+  if (dNearest > dHalfHeight) {
+    RoadIds vGiven;
+    for (const Record& pRoad : m_vRgcData) vGiven.push_back(pRoad->m_featureId);
+    std::sort(vGiven.begin(), vGiven.end());
+    AddRoadsAround(position, dNearest, bSkipUnnamed, vGiven);
+  }
   return kSuccess;
 }
 
 void RgcProxy::AddRoadsAround(const BaseDoubleLatLon& position, double dHalfHeight,
-                              bool bSkipUnnamed) {
+                              bool bSkipUnnamed, const RoadIds& vSkipped) {
   const double dHalfWidth = dHalfHeight / std::fabs(std::cos(position.m_dLat * kRadiansPerDegree));
-  // A road that meets both boxes, or that a wider search meets again, is added twice, and
-  // FilterDuplicatedName keeps one.
+  // A road that meets both boxes is added twice, and FilterDuplicatedName keeps one.
   for (const BinRectangle& box : BoxesAround(position, dHalfHeight, dHalfWidth)) {
-    AddRoadsIn(box, position, bSkipUnnamed);
+    AddRoadsIn(box, position, bSkipUnnamed, vSkipped);
   }
 }
 
 void RgcProxy::AddRoadsIn(const BinRectangle& box, const BaseDoubleLatLon& position,
-                          bool bSkipUnnamed) {
+                          bool bSkipUnnamed, const RoadIds& vSkipped) {
   ResultSet hits;
   // Null tags open every region, so the answer does not depend on which earlier searches opened.
   m_pReader->Query(hits, RgcRoadType(), box, nullptr, nullptr, /*szTags=*/nullptr);
   while (hits.Next(/*bExact=*/true)) {
     FeatureId id;
     hits.GetFeatureId(id);
+    if (!vSkipped.empty() && std::binary_search(vSkipped.begin(), vSkipped.end(), id)) continue;
     const VeskRevGCData& described = DescribeRoad(*m_pReader, m_attrIds, id);
     if (!IsSegmentValid(described, bSkipUnnamed)) continue;
     auto pRoad = std::make_unique<VeskRevGCData>(described);

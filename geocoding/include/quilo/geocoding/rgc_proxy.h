@@ -5,12 +5,14 @@
 // one thread. Making one costs no allocation.
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/base/feature_id.h"
 #include "common/geometry/bin_point.h"
 #include "common/geometry/bin_rectangle.h"
 #include "common/geometry/lat_lon.h"
@@ -57,10 +59,15 @@ class RgcProxy {
  private:
   using Record = std::unique_ptr<VeskRevGCData>;
   using Direction = AbstractNetwork::SEARCH_DIRECTION;
+  // As many as a box usually gives are held without allocating.
+  using RoadIds = boost::container::small_vector<FeatureId, 32>;
 
   int ExtractRoadSegments(const BaseDoubleLatLon& position, bool bSkipUnnamed);
-  void AddRoadsAround(const BaseDoubleLatLon& position, double dHalfHeight, bool bSkipUnnamed);
-  void AddRoadsIn(const BinRectangle& box, const BaseDoubleLatLon& position, bool bSkipUnnamed);
+  // Adds the roads of the boxes about the position but those in `vSkipped`, which is sorted.
+  void AddRoadsAround(const BaseDoubleLatLon& position, double dHalfHeight, bool bSkipUnnamed,
+                      const RoadIds& vSkipped);
+  void AddRoadsIn(const BinRectangle& box, const BaseDoubleLatLon& position, bool bSkipUnnamed,
+                  const RoadIds& vSkipped);
   static bool IsSegmentValid(const VeskRevGCData& road, bool bSkipUnnamed);
   void AddSegmentToRgcList(const BaseDoubleLatLon& position, Record pRoad);
   bool DistFromPointInMeter(const BaseDoubleLatLon& position, VeskRevGCData& road,
