@@ -9,6 +9,8 @@
 #include <iostream>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "facade/embedded_search.h"
 #include "grid_towns.h"
@@ -26,14 +28,48 @@ constexpr int kMisuse = 2;
 constexpr int kTownsPerSide = 8;
 constexpr int kManyThreads = 4;
 constexpr int kSoakRequests = 1'000'000;
+constexpr int kManyReaders = 4;  // as make-map writes them
+constexpr int kMostCallers = 16;
 
-void Start(const std::string& strMap) {
-  if (!EmbeddedSearch::GetInstance()->Initialize(strMap, strMap)) {
+constexpr char kServiceConfigName[] = "quilo_service.xml";
+
+void Start(const std::string& strMap, const std::string& strSettings) {
+  if (!EmbeddedSearch::GetInstance()->Initialize(strSettings, strMap)) {
     throw std::runtime_error("cannot open the map in " + strMap);
   }
 }
 
+void Start(const std::string& strMap) { Start(strMap, strMap); }
+
 void Stop() { quilo::ServiceManager::GetInstance()->Clear(); }
+
+// Restarts the library on the map with settings of its own, which give the address and the
+// reverse-geocoding services each the same number of readers, with room in the shared pool for
+// both. Their folder is read before the map's.
+class ReaderQuota {
+ public:
+  explicit ReaderQuota(std::string strMap) : m_strMap(std::move(strMap)) {}
+
+  // Restarts with that many readers a service, unless it runs with them already. Every question
+  // is asked once afterwards, so that the caches are warm.
+  void Use(int nReaders, const std::vector<Question>& vQuestions) {
+    if (nReaders == m_nReaders) return;
+    const std::string strTotal = std::to_string(2 * nReaders + 1);
+    const std::string strService = "reserverdRes='0' maxRes='" + std::to_string(nReaders) + "'/>";
+    m_settings.WriteText(kServiceConfigName, "<QuiloService><MaxTotalResourceCount maxRes='" +
+                                                 strTotal + "'/><ServiceRgc " + strService +
+                                                 "<ServiceAC " + strService + "</QuiloService>");
+    Stop();
+    Start(m_strMap, m_settings.Path());
+    m_nReaders = nReaders;
+    for (const Question& question : vQuestions) question.Ask();
+  }
+
+ private:
+  std::string m_strMap;
+  test::TempDir m_settings;
+  int m_nReaders = 0;
+};
 
 void StartUp(benchmark::State& state, const std::string& strMap) {
   for ([[maybe_unused]] auto iteration : state) {
@@ -72,6 +108,13 @@ void Throughput(benchmark::State& state, const std::vector<Question>& vQuestions
   state.SetItemsProcessed(state.iterations());
 }
 
+// The first thread sets the quota before any thread starts to ask.
+void Callers(benchmark::State& state, ReaderQuota* pQuota,
+             const std::vector<Question>& vQuestions) {
+  if (state.thread_index() == 0) pQuota->Use(static_cast<int>(state.range(0)), vQuestions);
+  Throughput(state, vQuestions);
+}
+
 // Reports what the library holds halfway and at the end, over what the process held before it was
 // started. A leak shows as a difference between the two.
 void Soak(benchmark::State& state, const std::string& strMap,
@@ -96,12 +139,19 @@ void Soak(benchmark::State& state, const std::string& strMap,
 void Run(const std::string& strMap, const Workload& workload) {
   using benchmark::RegisterBenchmark;
   std::vector<Question> vMixed;
+  ReaderQuota quota(strMap);
   RegisterBenchmark("start_up", StartUp, strMap)->Unit(benchmark::kMillisecond);
   for (const auto& [strKind, vQuestions] : workload) {
     RegisterBenchmark(strKind.c_str(), Latency, vQuestions);
     vMixed.insert(vMixed.end(), vQuestions.begin(), vQuestions.end());
   }
   RegisterBenchmark("mixed", Throughput, vMixed)->Threads(1)->Threads(kManyThreads)->UseRealTime();
+  RegisterBenchmark("callers", Callers, &quota, vMixed)
+      ->ArgName("readers")
+      ->Arg(1)
+      ->Arg(kManyReaders)
+      ->ThreadRange(1, kMostCallers)
+      ->UseRealTime();
   RegisterBenchmark("soak", Soak, strMap, vMixed)->Iterations(kSoakRequests);
 
   Start(strMap);
