@@ -7,6 +7,13 @@
 #include "quilo/service/service_ids.h"
 
 namespace quilo {
+namespace {
+
+// A claim leaves a reader idle while its waiter wakes, and being overtaken only costs a waiter its
+// turn, so claims come only after this many overtakes. That bounds how long anyone waits.
+constexpr int kOvertakesBeforeClaim = 8;
+
+}  // namespace
 
 void ReaderPool::Attach(VeskDataset& dataset, const ServiceConfigManager& config) {
   const Lock lock(m_mutex);
@@ -16,6 +23,7 @@ void ReaderPool::Attach(VeskDataset& dataset, const ServiceConfigManager& config
     ServiceContext context(config.GetMaxResCount(nId));
     m_nLimit -= Reserve(context, config.GetReservedResCount(nId));
     m_mapContexts.insert_or_assign(nId, std::move(context));
+    m_mapWaiters.try_emplace(nId);
   }
 }
 
@@ -28,20 +36,52 @@ void ReaderPool::Detach() {
 }
 
 VeskReader* ReaderPool::GetVeskReader(int nServiceId) {
-  for (Lock lock = LockSoon();; Wait(lock)) {
-    if (m_bUpdating) continue;
+  Lock lock = LockSoon();
+  const Waiters* pWokenBy = nullptr;
+  const auto wait = [&](Waiters& waiters) {
+    if (pWokenBy == &waiters) ++waiters.m_nOvertaken;
+    waiters.Wait(lock);
+    pWokenBy = &waiters;
+  };
+  for (;;) {
+    if (m_bUpdating) {
+      wait(m_gate);
+      continue;
+    }
     const auto it = m_mapContexts.find(nServiceId);
     if (it == m_mapContexts.end()) return nullptr;
 
     ServiceContext& context = it->second;
+    ServiceWaiters& service = m_mapWaiters.at(nServiceId);
     Reserve(context, context.TakeVacancies());
-    if (!CanEverServe(context)) return nullptr;
-    if (context.InUse() >= context.Maximum()) continue;
-    if (VeskReader* pReserved = context.GetVeskReader()) return pReserved;
-    if (IsPoolExhausted()) continue;
-
+    // Whatever this thread was woken for and leaves is for the next waiter.
+    const auto passOn = [&] {
+      WakeService(service, context);
+      WakePool();
+    };
+    if (!CanEverServe(context)) {
+      passOn();
+      return nullptr;
+    }
+    if (context.InUse() + service.m_nClaims >= context.Maximum()) {
+      passOn();
+      wait(service);
+      continue;
+    }
+    if (VeskReader* pReserved = context.GetVeskReader()) {
+      passOn();
+      return pReserved;
+    }
+    if (PoolVacancies() <= m_pool.m_nClaims) {
+      passOn();
+      ++service.m_nForPool;
+      wait(m_pool);
+      --service.m_nForPool;
+      continue;
+    }
     VeskReader* pReader = GetReaderFromPool();
     if (pReader) context.CountPooledReader();
+    passOn();
     return pReader;
   }
 }
@@ -51,8 +91,9 @@ void ReaderPool::ReleaseVeskReader(int nServiceId, VeskReader* pReader) {
   const Lock lock = LockSoon();
   const auto it = m_mapContexts.find(nServiceId);
   if (it == m_mapContexts.end()) return;
-  if (!it->second.ReleaseVeskReader(pReader)) ReleaseReaderToPool(pReader);
-  WakeWaiters();
+  const bool bPooled = !it->second.ReleaseVeskReader(pReader);
+  if (bPooled) ReleaseReaderToPool(pReader);
+  WakeAfterReturn(nServiceId, it->second, bPooled);
 }
 
 void ReaderPool::DiscardVeskReader(int nServiceId, VeskReader* pReader) {
@@ -60,9 +101,10 @@ void ReaderPool::DiscardVeskReader(int nServiceId, VeskReader* pReader) {
   const Lock lock(m_mutex);
   const auto it = m_mapContexts.find(nServiceId);
   if (it == m_mapContexts.end()) return;
-  if (!it->second.DiscardVeskReader(pReader)) --m_nCreated;
+  const bool bPooled = !it->second.DiscardVeskReader(pReader);
+  if (bPooled) --m_nCreated;
   m_pDataset->ReleaseVeskReader(pReader, /*bDestroy=*/true);
-  WakeWaiters();
+  WakeAfterReturn(nServiceId, it->second, bPooled);
 }
 
 void ReaderPool::BeginUpdate() {
@@ -99,25 +141,73 @@ ReaderPool::Lock ReaderPool::LockSoon() {
   return Lock(m_mutex);
 }
 
-void ReaderPool::Wait(Lock& lock) {
+// Which of them wakes first is the condition's choice; it takes a claim if there is one.
+void ReaderPool::Waiters::Wait(Lock& lock) {
   ++m_nWaiting;
-  m_changed.wait(lock);
+  m_condition.wait(lock);
   --m_nWaiting;
+  if (m_nWoken > 0) --m_nWoken;
+  if (m_nClaims > 0) {
+    --m_nClaims;
+    m_nOvertaken = 0;
+  }
 }
 
-void ReaderPool::WakeWaiters() {
-  if (m_nWaiting > 0) m_changed.notify_all();
+void ReaderPool::Waiters::Wake(int nCanServe) {
+  for (; m_nWoken < std::min(m_nWaiting, nCanServe); ++m_nWoken) {
+    m_condition.notify_one();
+    if (m_nOvertaken >= kOvertakesBeforeClaim) ++m_nClaims;
+  }
+}
+
+// Those woken all look afresh, and none has a claim.
+void ReaderPool::Waiters::WakeAll() {
+  if (m_nWaiting > 0) m_condition.notify_all();
+  m_nWoken = 0;
+  m_nClaims = 0;
+}
+
+// A return during an update wakes no borrower. Otherwise a pooled reader is for whoever waits
+// for the pool, and a reserved one only for its service's borrowers. Those of them that wait for
+// the pool cannot be told from the others there, which is why all of these are woken.
+void ReaderPool::WakeAfterReturn(int nServiceId, const ServiceContext& context, bool bPooled) {
+  if (m_bUpdating) {
+    if (IsAllContextEmpty()) m_updates.WakeAll();
+    return;
+  }
+  ServiceWaiters& service = m_mapWaiters.at(nServiceId);
+  WakeService(service, context);
+  if (bPooled) {
+    WakePool();
+  } else if (service.m_nForPool > 0) {
+    m_pool.WakeAll();
+  }
+}
+
+void ReaderPool::WakeService(ServiceWaiters& service, const ServiceContext& context) {
+  if (!m_bUpdating) service.Wake(context.Maximum() - context.InUse());
+}
+
+void ReaderPool::WakePool() {
+  if (!m_bUpdating) m_pool.Wake(PoolVacancies());
+}
+
+int ReaderPool::PoolVacancies() const {
+  return static_cast<int>(m_vFreeReaders.size()) + std::max(m_nLimit - m_nCreated, 0);
 }
 
 void ReaderPool::CloseGate(Lock& lock) {
-  while (m_bUpdating) Wait(lock);
+  while (m_bUpdating) m_updates.Wait(lock);
   m_bUpdating = true;
-  while (!IsAllContextEmpty()) Wait(lock);
+  while (!IsAllContextEmpty()) m_updates.Wait(lock);
 }
 
 void ReaderPool::OpenGate() {
   m_bUpdating = false;
-  WakeWaiters();
+  m_gate.WakeAll();
+  m_updates.WakeAll();
+  m_pool.WakeAll();
+  for (auto& [nId, service] : m_mapWaiters) service.WakeAll();
 }
 
 bool ReaderPool::IsAllContextEmpty() const {

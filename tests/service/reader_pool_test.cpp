@@ -1,5 +1,9 @@
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <map>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "service_fixture.h"
@@ -14,6 +18,70 @@ class ReaderPoolThreads : public ServiceFixture {
  protected:
   static std::future<VeskReader*> BorrowLater(int nServiceId) {
     return std::async(std::launch::async, [=] { return Proxy().GetVeskReader(nServiceId); });
+  }
+
+  static constexpr int kBorrowers = 12;  // of the two services, in turn
+  static constexpr int kCallsEach = 200;
+
+  struct Loans {
+    int m_nServed = 0;
+    int m_nLentBehindGate = 0;
+    std::map<int, int> m_mapMostHeld;  // at once, by service id
+  };
+
+  // Each reader is checked to be held by one borrower at a time. The update comes when half the
+  // calls are done.
+  static Loans BorrowAroundAnUpdate() {
+    std::mutex mutex;
+    Loans loans;
+    std::set<VeskReader*> held;
+    std::map<int, int> mapHeld;
+    bool bGateClosed = false;
+    std::atomic<int> nCalls{0};
+    std::atomic<int> nServed{0};
+    const auto borrow = [&](int nServiceId) {
+      for (int i = 0; i < kCallsEach; ++i, ++nCalls) {
+        VeskReader* pReader = Proxy().GetVeskReader(nServiceId);
+        if (!pReader) continue;
+        {
+          const std::lock_guard<std::mutex> lock(mutex);
+          EXPECT_TRUE(held.insert(pReader).second) << "lent twice";
+          loans.m_nLentBehindGate += bGateClosed;
+          int& nMost = loans.m_mapMostHeld[nServiceId];
+          nMost = std::max(nMost, ++mapHeld[nServiceId]);
+        }
+        const auto* pName = pReader->GetAttribute<AttrSingleName>(kBase, "Name");
+        EXPECT_STREQ(pName ? pName->GetName() : "", "base");
+        {
+          const std::lock_guard<std::mutex> lock(mutex);
+          held.erase(pReader);
+          --mapHeld[nServiceId];
+        }
+        Proxy().ReleaseVeskReader(nServiceId, pReader);
+        ++nServed;
+      }
+    };
+    const auto setGateClosed = [&](bool bClosed) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      bGateClosed = bClosed;
+    };
+
+    std::vector<std::thread> vThreads;
+    for (int i = 0; i < kBorrowers; ++i) {
+      vThreads.emplace_back(borrow, i % 2 ? kServiceAC : kServiceRgc);
+    }
+    while (nCalls < kBorrowers * kCallsEach / 2) std::this_thread::yield();
+    EXPECT_TRUE(Proxy().BeginUpdate(0));
+    // Every reader lent before the gate closed is back, and logged as back, by now.
+    setGateClosed(true);
+    Proxy().DestroyDataSet();
+    EXPECT_TRUE(Proxy().Reload());
+    setGateClosed(false);
+    Proxy().EndUpdate();
+
+    for (std::thread& thread : vThreads) thread.join();
+    loans.m_nServed = nServed;
+    return loans;
   }
 
   // A slow machine can only make this true, so it fails no correct pool.
@@ -99,6 +167,35 @@ TEST_F(ReaderPoolThreads, ServesManyBorrowersAcrossUpdates) {
     Proxy().EndUpdate();
   }
   for (std::thread& thread : vThreads) thread.join();
+}
+
+// Many more borrowers than readers, most of them asleep when the gate closes: a wake-up that is
+// lost leaves one asleep for ever.
+TEST_F(ReaderPoolThreads, ServesEveryWaitingBorrowerOfTwoServicesAroundAnUpdate) {
+  const struct {
+    const char* szSettings;
+    int nMostAC;
+    int nMostRgc;
+  } cases[] = {
+      {"<ServiceAC reserverdRes='0' maxRes='1'/><ServiceRgc reserverdRes='0' maxRes='2'/>", 1, 2},
+      // The shared pool has one reader and then two for both.
+      {"<MaxTotalResourceCount maxRes='2'/><ServiceAC reserverdRes='0' maxRes='2'/>"
+       "<ServiceRgc reserverdRes='0' maxRes='2'/>",
+       1, 1},
+      {"<MaxTotalResourceCount maxRes='3'/><ServiceAC reserverdRes='0' maxRes='1'/>"
+       "<ServiceRgc reserverdRes='0' maxRes='2'/>",
+       1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.szSettings);
+    ASSERT_EQ(Start(c.szSettings), kStartUpOk);
+    const Loans loans = BorrowAroundAnUpdate();
+    EXPECT_EQ(loans.m_nServed, kBorrowers * kCallsEach);
+    EXPECT_EQ(loans.m_nLentBehindGate, 0);
+    EXPECT_LE(loans.m_mapMostHeld.at(kServiceAC), c.nMostAC);
+    EXPECT_LE(loans.m_mapMostHeld.at(kServiceRgc), c.nMostRgc);
+    Manager().Clear();
+  }
 }
 
 }  // namespace

@@ -54,16 +54,38 @@ class ReaderPool {
     std::thread::id m_lastUser;
   };
 
+  // Threads that wait on one condition. A newcomer may overtake those woken and not yet running,
+  // which keeps the readers busy while they wake. Once they have been overtaken often enough, the
+  // next ones woken have a claim that newcomers leave alone, so that nobody waits for ever.
+  struct Waiters {
+    boost::condition_variable m_condition;
+    int m_nWaiting = 0;
+    int m_nWoken = 0;
+    int m_nClaims = 0;
+    int m_nOvertaken = 0;
+
+    void Wait(Lock& lock);
+    // Wakes them until as many are woken as can be served.
+    void Wake(int nCanServe);
+    void WakeAll();
+  };
+
+  // A service's borrowers at its maximum, and the number of its borrowers that wait for the pool.
+  struct ServiceWaiters : Waiters {
+    int m_nForPool = 0;
+  };
+
   Lock LockSoon();
 
   // The caller of these holds the mutex.
-  void Wait(Lock& lock);
-  void WakeWaiters();
+  void WakeAfterReturn(int nServiceId, const ServiceContext& context, bool bPooled);
+  void WakeService(ServiceWaiters& service, const ServiceContext& context);
+  void WakePool();
+  int PoolVacancies() const;
   void CloseGate(Lock& lock);
   void OpenGate();
   bool IsAllContextEmpty() const;
   bool CanEverServe(const ServiceContext& context) const;
-  bool IsPoolExhausted() const { return m_vFreeReaders.empty() && m_nCreated >= m_nLimit; }
   VeskReader* GetReaderFromPool();
   void ReleaseReaderToPool(VeskReader* pReader);
   void ClearReaderPool();
@@ -72,10 +94,13 @@ class ReaderPool {
   void RenewIdleReaders();
 
   boost::mutex m_mutex;
-  // Borrowers and updaters wait here, and look afresh at everything when they wake.
-  boost::condition_variable m_changed;
-  int m_nWaiting = 0;
   bool m_bUpdating = false;
+  Waiters m_gate;     // borrowers, while the gate is closed
+  Waiters m_updates;  // the updater until every reader is back, and the next one until it opens
+  Waiters m_pool;     // borrowers below their maximum, while the shared pool has no reader for them
+  // By service id, for every id that can have a context. They outlive the contexts, which an
+  // update replaces while their borrowers sleep.
+  std::map<int, ServiceWaiters> m_mapWaiters;
 
   VeskDataset* m_pDataset = nullptr;
   std::map<int, ServiceContext> m_mapContexts;  // by service id
