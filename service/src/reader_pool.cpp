@@ -56,8 +56,10 @@ VeskReader* ReaderPool::GetVeskReader(int nServiceId) {
     Reserve(context, context.TakeVacancies());
     // Whatever this thread was woken for and leaves is for the next waiter.
     const auto passOn = [&] {
-      WakeService(service, context);
-      WakePool();
+      WakeUps wakeUps;
+      WakeService(service, context, wakeUps);
+      WakePool(wakeUps);
+      wakeUps.Send();
     };
     if (!CanEverServe(context)) {
       passOn();
@@ -88,23 +90,31 @@ VeskReader* ReaderPool::GetVeskReader(int nServiceId) {
 
 void ReaderPool::ReleaseVeskReader(int nServiceId, VeskReader* pReader) {
   if (!pReader) return;
-  const Lock lock = LockSoon();
-  const auto it = m_mapContexts.find(nServiceId);
-  if (it == m_mapContexts.end()) return;
-  const bool bPooled = !it->second.ReleaseVeskReader(pReader);
-  if (bPooled) ReleaseReaderToPool(pReader);
-  WakeAfterReturn(nServiceId, it->second, bPooled);
+  WakeUps wakeUps;
+  {
+    const Lock lock = LockSoon();
+    const auto it = m_mapContexts.find(nServiceId);
+    if (it == m_mapContexts.end()) return;
+    const bool bPooled = !it->second.ReleaseVeskReader(pReader);
+    if (bPooled) ReleaseReaderToPool(pReader);
+    WakeAfterReturn(nServiceId, it->second, bPooled, wakeUps);
+  }
+  wakeUps.Send();
 }
 
 void ReaderPool::DiscardVeskReader(int nServiceId, VeskReader* pReader) {
   if (!pReader) return;
-  const Lock lock(m_mutex);
-  const auto it = m_mapContexts.find(nServiceId);
-  if (it == m_mapContexts.end()) return;
-  const bool bPooled = !it->second.DiscardVeskReader(pReader);
-  if (bPooled) --m_nCreated;
-  m_pDataset->ReleaseVeskReader(pReader, /*bDestroy=*/true);
-  WakeAfterReturn(nServiceId, it->second, bPooled);
+  WakeUps wakeUps;
+  {
+    const Lock lock(m_mutex);
+    const auto it = m_mapContexts.find(nServiceId);
+    if (it == m_mapContexts.end()) return;
+    const bool bPooled = !it->second.DiscardVeskReader(pReader);
+    if (bPooled) --m_nCreated;
+    m_pDataset->ReleaseVeskReader(pReader, /*bDestroy=*/true);
+    WakeAfterReturn(nServiceId, it->second, bPooled, wakeUps);
+  }
+  wakeUps.Send();
 }
 
 void ReaderPool::BeginUpdate() {
@@ -153,9 +163,25 @@ void ReaderPool::Waiters::Wait(Lock& lock) {
   }
 }
 
-void ReaderPool::Waiters::Wake(int nCanServe) {
+void ReaderPool::WakeUps::Add(boost::condition_variable& condition) {
+  for (auto& [pCondition, nWakes] : m_aPending) {
+    if (pCondition && pCondition != &condition) continue;
+    pCondition = &condition;
+    ++nWakes;
+    return;
+  }
+  condition.notify_one();
+}
+
+void ReaderPool::WakeUps::Send() {
+  for (auto& [pCondition, nWakes] : m_aPending) {
+    for (; nWakes > 0; --nWakes) pCondition->notify_one();
+  }
+}
+
+void ReaderPool::Waiters::Wake(int nCanServe, WakeUps& wakeUps) {
   for (; m_nWoken < std::min(m_nWaiting, nCanServe); ++m_nWoken) {
-    m_condition.notify_one();
+    wakeUps.Add(m_condition);
     if (m_nOvertaken >= kOvertakesBeforeClaim) ++m_nClaims;
   }
 }
@@ -170,26 +196,28 @@ void ReaderPool::Waiters::WakeAll() {
 // A return during an update wakes no borrower. Otherwise a pooled reader is for whoever waits
 // for the pool, and a reserved one only for its service's borrowers. Those of them that wait for
 // the pool cannot be told from the others there, which is why all of these are woken.
-void ReaderPool::WakeAfterReturn(int nServiceId, const ServiceContext& context, bool bPooled) {
+void ReaderPool::WakeAfterReturn(int nServiceId, const ServiceContext& context, bool bPooled,
+                                 WakeUps& wakeUps) {
   if (m_bUpdating) {
     if (IsAllContextEmpty()) m_updates.WakeAll();
     return;
   }
   ServiceWaiters& service = m_mapWaiters.at(nServiceId);
-  WakeService(service, context);
+  WakeService(service, context, wakeUps);
   if (bPooled) {
-    WakePool();
+    WakePool(wakeUps);
   } else if (service.m_nForPool > 0) {
     m_pool.WakeAll();
   }
 }
 
-void ReaderPool::WakeService(ServiceWaiters& service, const ServiceContext& context) {
-  if (!m_bUpdating) service.Wake(context.Maximum() - context.InUse());
+void ReaderPool::WakeService(ServiceWaiters& service, const ServiceContext& context,
+                             WakeUps& wakeUps) {
+  if (!m_bUpdating) service.Wake(context.Maximum() - context.InUse(), wakeUps);
 }
 
-void ReaderPool::WakePool() {
-  if (!m_bUpdating) m_pool.Wake(PoolVacancies());
+void ReaderPool::WakePool(WakeUps& wakeUps) {
+  if (!m_bUpdating) m_pool.Wake(PoolVacancies(), wakeUps);
 }
 
 int ReaderPool::PoolVacancies() const {

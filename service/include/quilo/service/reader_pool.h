@@ -7,10 +7,12 @@
 // The readers belong to the dataset. All members are thread-safe.
 #pragma once
 
+#include <array>
 #include <boost/thread/condition_variable.hpp>
 #include <boost/thread/mutex.hpp>
 #include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "quilo/service/service_context.h"
@@ -54,6 +56,18 @@ class ReaderPool {
     std::thread::id m_lastUser;
   };
 
+  // Wake-ups that are sent once the mutex is let go, so that those woken do not find it still held
+  // by the thread that woke them. One operation wakes the waiters of two conditions at most.
+  class WakeUps {
+   public:
+    void Add(boost::condition_variable& condition);
+    // The mutex may be held or not.
+    void Send();
+
+   private:
+    std::array<std::pair<boost::condition_variable*, int>, 2> m_aPending{};
+  };
+
   // Threads that wait on one condition. A newcomer may overtake those woken and not yet running,
   // which keeps the readers busy while they wake. Once they have been overtaken often enough, the
   // next ones woken have a claim that newcomers leave alone, so that nobody waits for ever.
@@ -66,7 +80,7 @@ class ReaderPool {
 
     void Wait(Lock& lock);
     // Wakes them until as many are woken as can be served.
-    void Wake(int nCanServe);
+    void Wake(int nCanServe, WakeUps& wakeUps);
     void WakeAll();
   };
 
@@ -78,9 +92,10 @@ class ReaderPool {
   Lock LockSoon();
 
   // The caller of these holds the mutex.
-  void WakeAfterReturn(int nServiceId, const ServiceContext& context, bool bPooled);
-  void WakeService(ServiceWaiters& service, const ServiceContext& context);
-  void WakePool();
+  void WakeAfterReturn(int nServiceId, const ServiceContext& context, bool bPooled,
+                       WakeUps& wakeUps);
+  void WakeService(ServiceWaiters& service, const ServiceContext& context, WakeUps& wakeUps);
+  void WakePool(WakeUps& wakeUps);
   int PoolVacancies() const;
   void CloseGate(Lock& lock);
   void OpenGate();
