@@ -3,17 +3,31 @@
 #include "quilo/service/service_manager.h"
 
 namespace quilo {
+namespace {
+
+// The guard that borrowed the reader this thread holds.
+thread_local const ReaderGuard* t_pHolder = nullptr;
+
+ServiceManagerProxy& Proxy() { return *ServiceManager::GetInstance()->m_pProxy; }
+
+}  // namespace
 
 ReaderGuard::ReaderGuard(int nServiceId)
-    : m_pReader(ServiceManager::GetInstance()->m_pProxy->GetVeskReader(nServiceId)),
-      m_nServiceId(nServiceId) {}
+    : m_pReader(t_pHolder && t_pHolder->m_nServiceId == nServiceId
+                    ? t_pHolder->m_pReader
+                    : Proxy().GetVeskReader(nServiceId)),
+      m_pOuter(t_pHolder),
+      m_nServiceId(nServiceId) {
+  if (!SharesOuter()) t_pHolder = this;
+}
 
 ReaderGuard::~ReaderGuard() {
-  ServiceManagerProxy& proxy = *ServiceManager::GetInstance()->m_pProxy;
+  if (SharesOuter()) return;
+  t_pHolder = m_pOuter;
   if (m_watch.SawFault()) {
-    proxy.DiscardVeskReader(m_nServiceId, m_pReader);
+    Proxy().DiscardVeskReader(m_nServiceId, m_pReader);
   } else {
-    proxy.ReleaseVeskReader(m_nServiceId, m_pReader);
+    Proxy().ReleaseVeskReader(m_nServiceId, m_pReader);
   }
 }
 

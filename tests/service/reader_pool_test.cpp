@@ -125,6 +125,30 @@ TEST_F(ReaderPoolThreads, LendsAThreadTheReaderThatItHadLast) {
   EXPECT_EQ(ReaderGuard(kServiceAC).m_pReader, pOwn);
 }
 
+// With the default quotas each service has one reader, so a second loan of its own would wait for
+// ever.
+TEST_F(ReaderPoolThreads, LetsTheGuardsOfOneThreadAndServiceShareTheirReader) {
+  ASSERT_EQ(Start(), kStartUpOk);
+  std::future<VeskReader*> other;
+  {
+    const ReaderGuard search(kServiceAC);
+    ASSERT_NE(search.m_pReader, nullptr);
+    {
+      const ReaderGuard lookup(kServiceAC);
+      EXPECT_EQ(lookup.m_pReader, search.m_pReader);
+      EXPECT_EQ(NameOf(kBase), "base");
+      const ReaderGuard reverse(kServiceRgc);
+      EXPECT_NE(reverse.m_pReader, nullptr);
+      EXPECT_NE(reverse.m_pReader, search.m_pReader);
+    }
+    other = BorrowLater(kServiceAC);
+    EXPECT_TRUE(IsWaiting(other));
+  }
+  VeskReader* pOther = other.get();
+  EXPECT_NE(pOther, nullptr);
+  Proxy().ReleaseVeskReader(kServiceAC, pOther);
+}
+
 TEST_F(ReaderPoolThreads, GivesNullToAServiceThatCanNeverBeServed) {
   ASSERT_EQ(Start("<MaxTotalResourceCount maxRes='2'/><ServiceVectorMap reserverdRes='3'/>"),
             kStartUpOk);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "quilo/geocoding/exact_filter.h"
+#include "quilo/geocoding/geo_coding_reader_guard.h"
 #include "quilo/geocoding/positions.h"
 #include "quilo/geocoding/rd_searcher.h"
 #include "quilo/geocoding/result_limit.h"
@@ -195,6 +196,8 @@ std::string TrimmedUpper(const std::string& strText) {
 
 int ServiceGeoCoding::GetAddressCandidates(const FullAddress& request,
                                            std::vector<FullAddress>& vResults) const {
+  // Its lookups share this reader rather than each borrow one.
+  const GeoCodingReaderGuard guard;
   const std::string strStreetLine = TrimmedUpper(request.m_strLine1);
   std::string strPlaceLine = request.m_strLine2;
   GeocodeStringUtils::EraseDelim(strPlaceLine, false);

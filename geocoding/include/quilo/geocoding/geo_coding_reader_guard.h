@@ -1,4 +1,5 @@
-// The reader of one geocoding lookup. A lookup that calls another must let its own guard go first.
+// The reader of one geocoding lookup, which the lookups of an address search share. A lookup that
+// calls another must let its own guard go first.
 #pragma once
 
 #include "quilo/service/reader_guard.h"

@@ -1,5 +1,9 @@
-// Borrows a reader for a service, waiting if need be, and gives it back when it goes. A thread
-// holds one at a time: with the default quotas it would wait for a second one for ever.
+// Borrows a reader for a service, waiting if need be, and gives it back when it goes.
+//
+// A guard made while the thread holds a reader of the same service shares that reader, so that a
+// search can hold one reader throughout its lookups rather than borrow one for each. A thread
+// borrows for one service at a time: with the default quotas it would wait for a second one for
+// ever.
 //
 // A reader that could not read a file is not lent again, so that no cache keeps the failure.
 #pragma once
@@ -21,8 +25,12 @@ class ReaderGuard {
   VeskReader* const m_pReader;
 
  private:
-  int m_nServiceId;
+  // The guard of the reader this thread held when this one was made, or null.
+  const ReaderGuard* const m_pOuter;
+  const int m_nServiceId;
   ReadFaultWatch m_watch;
+
+  bool SharesOuter() const { return m_pOuter && m_pOuter->m_nServiceId == m_nServiceId; }
 };
 
 }  // namespace quilo
