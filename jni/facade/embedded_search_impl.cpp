@@ -6,11 +6,15 @@
 
 #include "quilo/geocoding/service_geo_coding.h"
 #include "quilo/geocoding/service_rgc.h"
+#include "quilo/service/search_queue.h"
 
 namespace {
 
 constexpr double kUnitsPerDegree = BaseIntLatLon::kUnitsPerDegree;
 constexpr int kConfiguredRadius = 0;
+
+quilo::SearchQueue g_addressSearches(quilo::kServiceAC);
+quilo::SearchQueue g_reverseSearches(quilo::kServiceRgc);
 
 void AppendPart(std::string& strText, std::string_view separator, const std::string& strPart) {
   if (!strPart.empty()) strText.append(separator).append(strPart);
@@ -116,17 +120,20 @@ std::unique_ptr<proto::EntitySearchResponse> EmbeddedSearchImpl::SearchAC(
   ConvertLocation(request.current_location(), wanted.m_latLon);
 
   std::vector<quilo::FullAddress> vCandidates;
-  quilo::ServiceGeoCoding::GetInstance()->GetAddressCandidates(wanted, vCandidates);
-  return Respond(request, vCandidates);
+  const bool bFault = g_addressSearches.Run(
+      [&] { quilo::ServiceGeoCoding::GetInstance()->GetAddressCandidates(wanted, vCandidates); });
+  return bFault ? nullptr : Respond(request, vCandidates);
 }
 
 std::unique_ptr<proto::EntitySearchResponse> EmbeddedSearchImpl::SearchRGC(
     const proto::EntitySearchRequest& request, const ReverseQuery& query) {
   std::vector<quilo::RgcAddress> vAddresses;
   const quilo::ServiceRgc& service = *quilo::ServiceRgc::GetInstance();
-  if (service.Process(query.m_position, quilo::ServiceRgc::kNoHeading, 0.0, vAddresses) != 0) {
-    return nullptr;
-  }
+  int nResult = 0;
+  const bool bFault = g_reverseSearches.Run([&] {
+    nResult = service.Process(query.m_position, quilo::ServiceRgc::kNoHeading, 0.0, vAddresses);
+  });
+  if (bFault || nResult != 0) return nullptr;
   return Respond(request, vAddresses);
 }
 
@@ -138,9 +145,11 @@ std::unique_ptr<proto::EntitySuggestionsResponse> EmbeddedSearchImpl::Suggestion
     return nullptr;
   }
   std::vector<CityCenterAddress> vCities;
-  quilo::ServiceGeoCoding::GetInstance()->GetNearestCities(
-      "", request.keyword(), vCities, position.m_nLat, position.m_nLon, kConfiguredRadius);
-  if (vCities.empty()) return nullptr;
+  const bool bFault = g_addressSearches.Run([&] {
+    quilo::ServiceGeoCoding::GetInstance()->GetNearestCities(
+        "", request.keyword(), vCities, position.m_nLat, position.m_nLon, kConfiguredRadius);
+  });
+  if (bFault || vCities.empty()) return nullptr;
 
   auto pResponse = std::make_unique<proto::EntitySuggestionsResponse>();
   pResponse->mutable_status()->set_status(proto::STATUS_OK);

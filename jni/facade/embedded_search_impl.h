@@ -1,5 +1,5 @@
 // Turns requests into calls of the two services, and their results into responses. It holds no
-// state.
+// state but the lines of searches that wait for a reader.
 #pragma once
 
 #include "facade/embedded_search_impl_base.h"

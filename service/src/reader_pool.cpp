@@ -88,6 +88,12 @@ VeskReader* ReaderPool::GetVeskReader(int nServiceId) {
   }
 }
 
+int ReaderPool::GetMaxReaders(int nServiceId) {
+  const Lock lock(m_mutex);
+  const auto it = m_mapContexts.find(nServiceId);
+  return it != m_mapContexts.end() ? it->second.Maximum() : 0;
+}
+
 void ReaderPool::ReleaseVeskReader(int nServiceId, VeskReader* pReader) {
   if (!pReader) return;
   WakeUps wakeUps;

@@ -93,6 +93,10 @@ VeskReader* ServiceManagerProxy::GetVeskReader(int nServiceId) {
   return m_pReaders->GetVeskReader(nServiceId);
 }
 
+int ServiceManagerProxy::GetMaxReaders(int nServiceId) {
+  return m_pReaders->GetMaxReaders(nServiceId);
+}
+
 void ServiceManagerProxy::ReleaseVeskReader(int nServiceId, VeskReader* pReader) {
   m_pReaders->ReleaseVeskReader(nServiceId, pReader);
 }

@@ -34,6 +34,8 @@ class ReaderPool {
   // Waits for a reader. Null when waiting is of no use: there is no data, or the quotas leave the
   // service no reader at all.
   VeskReader* GetVeskReader(int nServiceId);
+  // How many readers the service may hold at once.
+  int GetMaxReaders(int nServiceId);
   // Takes the id that the reader was lent to. Null is ignored.
   void ReleaseVeskReader(int nServiceId, VeskReader* pReader);
   // Takes a reader back and destroys it. A new one takes its place when one is needed.

@@ -56,6 +56,7 @@ class ServiceManagerProxy {
   // See ReaderPool. BeginUpdate waits as long as it takes, whatever its argument, and gives true.
   VeskReader* GetVeskReader(int nServiceId);
   void ReleaseVeskReader(int nServiceId, VeskReader* pReader);
+  int GetMaxReaders(int nServiceId);
   // Takes a reader back and destroys it. A new one takes its place when one is needed.
   void DiscardVeskReader(int nServiceId, VeskReader* pReader);
   bool BeginUpdate(int nTimeoutMs);

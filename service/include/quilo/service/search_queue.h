@@ -1,0 +1,48 @@
+// Lets the threads that hold a service's readers answer for those that wait for one. A search that
+// finds the service at its most readers waits in line, and a thread that holds a reader runs it
+// after its own, on a reader whose memory is still in that processor's cache. Handed from thread
+// to thread instead, a reader would meet a cold cache each time.
+//
+// A holder runs a bounded number of the searches in line and then gives its place to the first of
+// those still waiting, so that its own caller waits for a bounded time too. All members are
+// thread-safe.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+
+namespace quilo {
+
+class SearchQueue {
+ public:
+  explicit SearchQueue(int nServiceId) : m_nServiceId(nServiceId) {}
+
+  // Runs the search in this thread or in one that holds a reader of the service, and tells whether
+  // a read failed meanwhile. The search's lookups share the reader through their guards.
+  bool Run(const std::function<void()>& search);
+
+ private:
+  struct Search {
+    explicit Search(const std::function<void()>& search) : m_search(search) {}
+
+    const std::function<void()>& m_search;
+    bool m_bFault = false;
+    // True when the waiter is to hold a place itself, false when its search is done.
+    std::promise<bool> m_turn;
+  };
+
+  // Runs the own search and then those in line, while this thread holds a place.
+  bool Hold(Search& own);
+  static void RunWatched(Search& search);
+  // The waiter may be gone as soon as it is told.
+  static void Tell(Search& waiter, bool bHolds);
+
+  const int m_nServiceId;
+  std::mutex m_mutex;
+  std::deque<Search*> m_line;
+  int m_nHolders = 0;
+};
+
+}  // namespace quilo
