@@ -120,9 +120,9 @@ std::unique_ptr<proto::EntitySearchResponse> EmbeddedSearchImpl::SearchAC(
   ConvertLocation(request.current_location(), wanted.m_latLon);
 
   std::vector<quilo::FullAddress> vCandidates;
-  const bool bFault = g_addressSearches.Run(
+  g_addressSearches.Run(
       [&] { quilo::ServiceGeoCoding::GetInstance()->GetAddressCandidates(wanted, vCandidates); });
-  return bFault ? nullptr : Respond(request, vCandidates);
+  return Respond(request, vCandidates);
 }
 
 std::unique_ptr<proto::EntitySearchResponse> EmbeddedSearchImpl::SearchRGC(
@@ -130,10 +130,10 @@ std::unique_ptr<proto::EntitySearchResponse> EmbeddedSearchImpl::SearchRGC(
   std::vector<quilo::RgcAddress> vAddresses;
   const quilo::ServiceRgc& service = *quilo::ServiceRgc::GetInstance();
   int nResult = 0;
-  const bool bFault = g_reverseSearches.Run([&] {
+  g_reverseSearches.Run([&] {
     nResult = service.Process(query.m_position, quilo::ServiceRgc::kNoHeading, 0.0, vAddresses);
   });
-  if (bFault || nResult != 0) return nullptr;
+  if (nResult != 0) return nullptr;
   return Respond(request, vAddresses);
 }
 
@@ -145,11 +145,11 @@ std::unique_ptr<proto::EntitySuggestionsResponse> EmbeddedSearchImpl::Suggestion
     return nullptr;
   }
   std::vector<CityCenterAddress> vCities;
-  const bool bFault = g_addressSearches.Run([&] {
+  g_addressSearches.Run([&] {
     quilo::ServiceGeoCoding::GetInstance()->GetNearestCities(
         "", request.keyword(), vCities, position.m_nLat, position.m_nLon, kConfiguredRadius);
   });
-  if (bFault || vCities.empty()) return nullptr;
+  if (vCities.empty()) return nullptr;
 
   auto pResponse = std::make_unique<proto::EntitySuggestionsResponse>();
   pResponse->mutable_status()->set_status(proto::STATUS_OK);

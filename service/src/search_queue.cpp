@@ -1,6 +1,7 @@
 #include "quilo/service/search_queue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/stream/read_faults.h"
 #include "quilo/service/reader_guard.h"
@@ -15,7 +16,7 @@ constexpr int kSearchesPerHold = 32;
 
 }  // namespace
 
-bool SearchQueue::Run(const std::function<void()>& search) {
+void SearchQueue::Run(const std::function<void()>& search) {
   // A service that can have no reader still gets one holder, whose searches find none.
   const int nPlaces =
       std::max(ServiceManager::GetInstance()->m_pProxy->GetMaxReaders(m_nServiceId), 1);
@@ -30,37 +31,70 @@ bool SearchQueue::Run(const std::function<void()>& search) {
       m_line.push_back(&own);
     }
   }
-  if (turn.valid() && !turn.get()) return own.m_bFault;
-  return Hold(own);
+  if (!turn.valid() || turn.get()) {
+    Hold(own);
+  } else if (own.m_bFault) {
+    // It ran in another thread, and the watches of this one are to see its fault too.
+    ReadFaultWatch::ReportFault();
+  }
+  if (own.m_pError) std::rethrow_exception(own.m_pError);
 }
 
-bool SearchQueue::Hold(Search& own) {
-  const ReaderGuard guard(m_nServiceId);
-  RunWatched(own);
-  for (int nRun = 0;; ++nRun) {
-    Search* pNext = nullptr;
-    {
-      const std::lock_guard<std::mutex> lock(m_mutex);
-      if (m_line.empty()) {
-        --m_nHolders;
-        break;
-      }
-      pNext = m_line.front();
-      m_line.pop_front();
-    }
-    if (nRun == kSearchesPerHold) {
-      Tell(*pNext, true);
-      break;
-    }
-    RunWatched(*pNext);
-    Tell(*pNext, false);
+// Whatever happens, the place goes on, so that nobody stays in line without a holder.
+void SearchQueue::Hold(Search& own) {
+  try {
+    Serve(own);
+  } catch (...) {
+    own.m_pError = std::current_exception();
   }
-  return own.m_bFault;
+  PassOn();
+}
+
+void SearchQueue::Serve(Search& own) {
+  std::optional<ReadFaultWatch> others;
+  {
+    // Discards the reader if any of the searches failed to read.
+    const ReaderGuard guard(m_nServiceId);
+    RunWatched(own);
+    others.emplace();
+    for (int nRun = 0; nRun < kSearchesPerHold && !own.m_bFault && !others->SawFault(); ++nRun) {
+      Search* pNext = nullptr;
+      {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        pNext = TakeFirst();
+      }
+      if (!pNext) break;
+      RunWatched(*pNext);
+      Tell(*pNext, false);
+    }
+  }
+  others->Forget();
+}
+
+void SearchQueue::PassOn() {
+  Search* pNext = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    pNext = TakeFirst();
+    if (!pNext) --m_nHolders;
+  }
+  if (pNext) Tell(*pNext, true);
+}
+
+SearchQueue::Search* SearchQueue::TakeFirst() {
+  if (m_line.empty()) return nullptr;
+  Search* pFirst = m_line.front();
+  m_line.pop_front();
+  return pFirst;
 }
 
 void SearchQueue::RunWatched(Search& search) {
   const ReadFaultWatch watch;
-  search.m_search();
+  try {
+    search.m_search();
+  } catch (...) {
+    search.m_pError = std::current_exception();
+  }
   search.m_bFault = watch.SawFault();
 }
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,7 +39,8 @@ class SearchQueueThreads : public ServiceFixture {
     const auto call = [&] {
       for (int i = 0; i < kSearchesEach; ++i) {
         const bool bFails = i % 3 == 0;
-        const bool bFault = queue.Run([&] {
+        const ReadFaultWatch watch;
+        queue.Run([&] {
           const int nNow = ++nAtOnce;
           for (int nMost = nMostAtOnce; nNow > nMost;) {
             if (nMostAtOnce.compare_exchange_weak(nMost, nNow)) break;
@@ -45,7 +50,7 @@ class SearchQueueThreads : public ServiceFixture {
           ++nRun;
           --nAtOnce;
         });
-        nWrongFaults += bFault != bFails;
+        nWrongFaults += watch.SawFault() != bFails;
       }
     };
     std::vector<std::thread> vThreads;
@@ -84,6 +89,67 @@ TEST_F(SearchQueueThreads, RunsTheSearchesOfAServiceWithoutReadersInTurn) {
   EXPECT_EQ(outcome.m_nWrongFaults, 0);
   EXPECT_EQ(outcome.m_nWithoutName, kCallers * kSearchesEach);
   EXPECT_EQ(outcome.m_nMostAtOnce, 1);
+}
+
+// The holder's own search lasts until three others wait behind it. A slow machine can only keep
+// them out of line, which the checks allow.
+TEST_F(SearchQueueThreads, GivesUpAHoldAtAFaultAndLeavesFaultsAndErrorsWithTheirCallers) {
+  ASSERT_EQ(Start(), kStartUpOk);
+  SearchQueue queue(kServiceAC);
+  std::mutex mutex;
+  std::thread::id holder;
+  std::vector<std::string> vRanByHolder;
+  const auto note = [&](const char* szSearch) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (std::this_thread::get_id() == holder) vRanByHolder.push_back(szSearch);
+  };
+  const auto isWaiting = [](const auto& call) {
+    return call.wait_for(std::chrono::milliseconds(30)) == std::future_status::timeout;
+  };
+
+  std::promise<void> started;
+  std::promise<void> othersInLine;
+  auto own = std::async(std::launch::async, [&] {
+    const ReadFaultWatch watch;
+    queue.Run([&] {
+      {
+        const std::lock_guard<std::mutex> lock(mutex);
+        holder = std::this_thread::get_id();
+      }
+      note("own");
+      started.set_value();
+      othersInLine.get_future().wait();
+    });
+    return watch.SawFault();
+  });
+  started.get_future().wait();
+  auto throws = std::async(std::launch::async, [&] {
+    queue.Run([&] {
+      note("throws");
+      throw std::runtime_error("search");
+    });
+  });
+  EXPECT_TRUE(isWaiting(throws));
+  const auto faultOf = [&](const std::function<void()>& search) {
+    const ReadFaultWatch watch;
+    queue.Run(search);
+    return watch.SawFault();
+  };
+  auto fails = std::async(std::launch::async, faultOf, [&] {
+    note("fails");
+    ReadFaultWatch::ReportFault();
+  });
+  EXPECT_TRUE(isWaiting(fails));
+  auto after = std::async(std::launch::async, faultOf, [&] { note("after"); });
+  EXPECT_TRUE(isWaiting(after));
+  othersInLine.set_value();
+
+  EXPECT_FALSE(own.get());
+  EXPECT_THROW(throws.get(), std::runtime_error);
+  EXPECT_TRUE(fails.get());
+  EXPECT_FALSE(after.get());
+  const auto itFails = std::find(vRanByHolder.begin(), vRanByHolder.end(), "fails");
+  EXPECT_TRUE(itFails == vRanByHolder.end() || itFails + 1 == vRanByHolder.end());
 }
 
 }  // namespace

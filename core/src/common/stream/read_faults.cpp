@@ -10,4 +10,6 @@ ReadFaultWatch::ReadFaultWatch() : m_nFaultsBefore(g_nFaults) {}
 
 bool ReadFaultWatch::SawFault() const { return g_nFaults != m_nFaultsBefore; }
 
+void ReadFaultWatch::Forget() const { g_nFaults = m_nFaultsBefore; }
+
 void ReadFaultWatch::ReportFault() { ++g_nFaults; }

@@ -18,6 +18,9 @@ class ReadFaultWatch {
   ReadFaultWatch();
 
   bool SawFault() const;
+  // Takes back the faults reported since this watch was made, so that the watches made before it
+  // do not see them: they were another caller's.
+  void Forget() const;
 
   // Tells the watches of this thread.
   static void ReportFault();

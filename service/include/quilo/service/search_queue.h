@@ -4,11 +4,13 @@
 // to thread instead, a reader would meet a cold cache each time.
 //
 // A holder runs a bounded number of the searches in line and then gives its place to the first of
-// those still waiting, so that its own caller waits for a bounded time too. All members are
-// thread-safe.
+// those still waiting, so that its own caller waits for a bounded time too. It gives it up at once
+// when a search fails to read, so that its reader goes and no cache keeps the failure. All members
+// are thread-safe.
 #pragma once
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -19,9 +21,10 @@ class SearchQueue {
  public:
   explicit SearchQueue(int nServiceId) : m_nServiceId(nServiceId) {}
 
-  // Runs the search in this thread or in one that holds a reader of the service, and tells whether
-  // a read failed meanwhile. The search's lookups share the reader through their guards.
-  bool Run(const std::function<void()>& search);
+  // Runs the search in this thread or in one that holds a reader of the service. Either way, the
+  // watches of this thread see the search's read faults and no others, and what it throws comes
+  // out here. The search's lookups share the reader through their guards.
+  void Run(const std::function<void()>& search);
 
  private:
   struct Search {
@@ -29,12 +32,18 @@ class SearchQueue {
 
     const std::function<void()>& m_search;
     bool m_bFault = false;
+    std::exception_ptr m_pError;
     // True when the waiter is to hold a place itself, false when its search is done.
     std::promise<bool> m_turn;
   };
 
-  // Runs the own search and then those in line, while this thread holds a place.
-  bool Hold(Search& own);
+  void Hold(Search& own);
+  // Runs the own search and then those in line.
+  void Serve(Search& own);
+  // Gives the place to the first in line, or frees it.
+  void PassOn();
+  // The caller holds the mutex.
+  Search* TakeFirst();
   static void RunWatched(Search& search);
   // The waiter may be gone as soon as it is told.
   static void Tell(Search& waiter, bool bHolds);
@@ -42,6 +51,7 @@ class SearchQueue {
   const int m_nServiceId;
   std::mutex m_mutex;
   std::deque<Search*> m_line;
+  // Places taken: by holders, by one still waiting for its reader, and by one being handed on.
   int m_nHolders = 0;
 };
 
