@@ -91,27 +91,32 @@ TEST_F(SearchQueueThreads, RunsTheSearchesOfAServiceWithoutReadersInTurn) {
   EXPECT_EQ(outcome.m_nMostAtOnce, 1);
 }
 
-// The holder's own search lasts until three others wait behind it. A slow machine can only keep
-// them out of line, which the checks allow.
+// The holder's own search lasts until three others wait behind it, and in one row it fails to read
+// itself. A slow machine can only keep the others out of line, which the checks allow.
 TEST_F(SearchQueueThreads, GivesUpAHoldAtAFaultAndLeavesFaultsAndErrorsWithTheirCallers) {
-  ASSERT_EQ(Start(), kStartUpOk);
-  SearchQueue queue(kServiceAC);
-  std::mutex mutex;
-  std::thread::id holder;
-  std::vector<std::string> vRanByHolder;
-  const auto note = [&](const char* szSearch) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (std::this_thread::get_id() == holder) vRanByHolder.push_back(szSearch);
-  };
   const auto isWaiting = [](const auto& call) {
     return call.wait_for(std::chrono::milliseconds(30)) == std::future_status::timeout;
   };
+  for (const bool bOwnFails : {false, true}) {
+    SCOPED_TRACE(bOwnFails);
+    ASSERT_EQ(Start(), kStartUpOk);
+    SearchQueue queue(kServiceAC);
+    std::mutex mutex;
+    std::thread::id holder;
+    std::vector<std::string> vRanByHolder;
+    const auto note = [&](const char* szSearch) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      if (std::this_thread::get_id() == holder) vRanByHolder.push_back(szSearch);
+    };
+    const auto faultOf = [&](const std::function<void()>& search) {
+      const ReadFaultWatch watch;
+      queue.Run(search);
+      return watch.SawFault();
+    };
 
-  std::promise<void> started;
-  std::promise<void> othersInLine;
-  auto own = std::async(std::launch::async, [&] {
-    const ReadFaultWatch watch;
-    queue.Run([&] {
+    std::promise<void> started;
+    std::promise<void> othersInLine;
+    auto own = std::async(std::launch::async, faultOf, [&] {
       {
         const std::lock_guard<std::mutex> lock(mutex);
         holder = std::this_thread::get_id();
@@ -119,37 +124,34 @@ TEST_F(SearchQueueThreads, GivesUpAHoldAtAFaultAndLeavesFaultsAndErrorsWithTheir
       note("own");
       started.set_value();
       othersInLine.get_future().wait();
+      if (bOwnFails) ReadFaultWatch::ReportFault();
     });
-    return watch.SawFault();
-  });
-  started.get_future().wait();
-  auto throws = std::async(std::launch::async, [&] {
-    queue.Run([&] {
-      note("throws");
-      throw std::runtime_error("search");
+    started.get_future().wait();
+    auto throws = std::async(std::launch::async, [&] {
+      queue.Run([&] {
+        note("throws");
+        throw std::runtime_error("search");
+      });
     });
-  });
-  EXPECT_TRUE(isWaiting(throws));
-  const auto faultOf = [&](const std::function<void()>& search) {
-    const ReadFaultWatch watch;
-    queue.Run(search);
-    return watch.SawFault();
-  };
-  auto fails = std::async(std::launch::async, faultOf, [&] {
-    note("fails");
-    ReadFaultWatch::ReportFault();
-  });
-  EXPECT_TRUE(isWaiting(fails));
-  auto after = std::async(std::launch::async, faultOf, [&] { note("after"); });
-  EXPECT_TRUE(isWaiting(after));
-  othersInLine.set_value();
+    EXPECT_TRUE(isWaiting(throws));
+    auto fails = std::async(std::launch::async, faultOf, [&] {
+      note("fails");
+      ReadFaultWatch::ReportFault();
+    });
+    EXPECT_TRUE(isWaiting(fails));
+    auto after = std::async(std::launch::async, faultOf, [&] { note("after"); });
+    EXPECT_TRUE(isWaiting(after));
+    othersInLine.set_value();
 
-  EXPECT_FALSE(own.get());
-  EXPECT_THROW(throws.get(), std::runtime_error);
-  EXPECT_TRUE(fails.get());
-  EXPECT_FALSE(after.get());
-  const auto itFails = std::find(vRanByHolder.begin(), vRanByHolder.end(), "fails");
-  EXPECT_TRUE(itFails == vRanByHolder.end() || itFails + 1 == vRanByHolder.end());
+    EXPECT_EQ(own.get(), bOwnFails);
+    EXPECT_THROW(throws.get(), std::runtime_error);
+    EXPECT_TRUE(fails.get());
+    EXPECT_FALSE(after.get());
+    const auto itFault =
+        std::find(vRanByHolder.begin(), vRanByHolder.end(), bOwnFails ? "own" : "fails");
+    EXPECT_TRUE(itFault == vRanByHolder.end() || itFault + 1 == vRanByHolder.end());
+    Manager().Clear();
+  }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class ReadFaultWatch {
 
   bool SawFault() const;
   // Takes back the faults reported since this watch was made, so that the watches made before it
-  // do not see them: they were another caller's.
+  // do not see them: they were another caller's. Only while no watch made after it is alive.
   void Forget() const;
 
   // Tells the watches of this thread.

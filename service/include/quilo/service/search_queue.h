@@ -23,7 +23,8 @@ class SearchQueue {
 
   // Runs the search in this thread or in one that holds a reader of the service. Either way, the
   // watches of this thread see the search's read faults and no others, and what it throws comes
-  // out here. The search's lookups share the reader through their guards.
+  // out here. The search's lookups share the reader through their guards. A thread that holds a
+  // reader of the service must not call it.
   void Run(const std::function<void()>& search);
 
  private:
