@@ -48,6 +48,7 @@ int ServiceGeoCoding::GetAdminCandidates(const std::string& strPlace, const std:
                                          std::vector<AdminCenter>& vPlaces,
                                          const BaseIntLatLon* pPosition) const {
   if (!pPosition) return kSearchFailed;
+  const GeoCodingReaderGuard guard;
   return m_pImpl->GetCityCandidateByPosition(strPlace, strCountry, vPlaces, *pPosition);
 }
 

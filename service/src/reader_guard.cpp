@@ -13,9 +13,8 @@ ServiceManagerProxy& Proxy() { return *ServiceManager::GetInstance()->m_pProxy; 
 }  // namespace
 
 ReaderGuard::ReaderGuard(int nServiceId)
-    : m_pReader(t_pHolder && t_pHolder->m_nServiceId == nServiceId
-                    ? t_pHolder->m_pReader
-                    : Proxy().GetVeskReader(nServiceId)),
+    : m_pReader(IsFor(t_pHolder, nServiceId) ? t_pHolder->m_pReader
+                                             : Proxy().GetVeskReader(nServiceId)),
       m_pOuter(t_pHolder),
       m_nServiceId(nServiceId) {
   if (!SharesOuter()) t_pHolder = this;

@@ -196,7 +196,6 @@ std::string TrimmedUpper(const std::string& strText) {
 
 int ServiceGeoCoding::GetAddressCandidates(const FullAddress& request,
                                            std::vector<FullAddress>& vResults) const {
-  // Its lookups share this reader rather than each borrow one.
   const GeoCodingReaderGuard guard;
   const std::string strStreetLine = TrimmedUpper(request.m_strLine1);
   std::string strPlaceLine = request.m_strLine2;
@@ -240,6 +239,7 @@ int ServiceGeoCoding::SearchInCities(const std::string& strStreetLine,
                                      const std::vector<AdminCenter>& vPlaces,
                                      std::vector<FullAddress>& vResults,
                                      const BaseIntLatLon& position, bool& bFound) const {
+  const GeoCodingReaderGuard guard;
   std::string strStreet, strCrossStreet, strHouseNumber;
   SplitStreetLine(strStreetLine, strStreet, strCrossStreet, strHouseNumber);
   TrySearchInCities(strStreet, strHouseNumber, strCrossStreet, vPlaces, vResults, position, bFound);
@@ -257,6 +257,7 @@ int ServiceGeoCoding::TrySearchInCities(const std::string& strStreet,
                                         const std::vector<AdminCenter>& vPlaces,
                                         std::vector<FullAddress>& vResults, const BaseIntLatLon&,
                                         bool& bFound) const {
+  const GeoCodingReaderGuard guard;
   bFound = false;
   ResultList results(*m_pImpl, vResults);
   for (const AdminCenter& place : vPlaces) {
@@ -278,6 +279,7 @@ int ServiceGeoCoding::TrySearchInCities(const std::string& strStreet,
 int ServiceGeoCoding::DoNearbySearch(const std::string& strStreetLine,
                                      std::vector<FullAddress>& vResults,
                                      const BaseIntLatLon& position) const {
+  const GeoCodingReaderGuard guard;
   vResults.clear();
   std::string strStreet, strCrossStreet, strHouseNumber;
   SplitStreetLine(strStreetLine, strStreet, strCrossStreet, strHouseNumber);

@@ -1,5 +1,7 @@
 // The service's split of an address that was typed as one line.
 #include "quilo/geocoding/service_geo_coding.h"
+
+#include "quilo/geocoding/geo_coding_reader_guard.h"
 #include "utility/text/geocode_string_utils.h"
 
 namespace quilo {
@@ -25,6 +27,7 @@ void TakePostalCode(std::vector<std::string>& vWords, std::string& strPostalCode
 
 int ServiceGeoCoding::SplitOnebox(const std::string& strText, FullAddress& request) const {
   if (strText.empty()) return kSearchFailed;
+  const GeoCodingReaderGuard guard;
   std::vector<std::string> vWords = WordsOf(strText);
   if (!vWords.empty() && m_pImpl->IsValidCountry(vWords.back())) {
     if (request.m_strCountry.empty()) request.m_strCountry = vWords.back();
@@ -55,6 +58,7 @@ void ServiceGeoCoding::BackTrackCityString(const std::vector<std::string>& vWord
                                            const std::string& strState,
                                            const BaseIntLatLon& position, std::string& strCity,
                                            std::string& strRest) const {
+  const GeoCodingReaderGuard guard;
   size_t nRestWords = vWords.size();
   std::string strTail;
   for (size_t i = vWords.size(); i-- > 0;) {

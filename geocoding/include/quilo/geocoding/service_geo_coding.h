@@ -3,6 +3,8 @@
 // without a name are not used.
 //
 // Initialize must have succeeded before any lookup. From then on any number of threads may call.
+// A lookup of several steps borrows one reader for them all, which their guards share, so that
+// the reader does not change threads between them.
 #pragma once
 
 #include <memory>

@@ -30,7 +30,10 @@ class ReaderGuard {
   const int m_nServiceId;
   ReadFaultWatch m_watch;
 
-  bool SharesOuter() const { return m_pOuter && m_pOuter->m_nServiceId == m_nServiceId; }
+  static bool IsFor(const ReaderGuard* pGuard, int nServiceId) {
+    return pGuard && pGuard->m_nServiceId == nServiceId;
+  }
+  bool SharesOuter() const { return IsFor(m_pOuter, m_nServiceId); }
 };
 
 }  // namespace quilo
