@@ -1,3 +1,5 @@
+import java.io.IOException;
+import java.io.InputStream;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
@@ -7,7 +9,15 @@ import java.util.List;
  * does. Argument: the folder of the map.
  */
 public final class AskTest {
-  private record Case(List<String> question, int status, String firstLine) {}
+  /** The first line is an answer's on standard output, or a complaint's on standard error. */
+  private record Case(List<String> question, int status, String firstLine) {
+    Outcome expected() {
+      return status == 2 ? new Outcome(status, "", firstLine) : new Outcome(status, firstLine, "");
+    }
+  }
+
+  /** The exit status and the first line of each stream, but for the library's log. */
+  private record Outcome(int status, String output, String complaint) {}
 
   public static void main(String[] args) throws Exception {
     String usage = "questions: address STREET_LINE PLACE_LINE [LAT,LON]";
@@ -43,15 +53,13 @@ public final class AskTest {
     };
     List<String> failures = new ArrayList<>();
     for (Case c : cases) {
-      String outcome = ask(args[0], c.question());
-      String expected = c.status() + ": " + c.firstLine();
-      if (!outcome.equals(expected)) failures.add(c.question() + " gave " + outcome);
+      Outcome outcome = ask(args[0], c.question());
+      if (!outcome.equals(c.expected())) failures.add(c.question() + " gave " + outcome);
     }
     if (!failures.isEmpty()) throw new AssertionError(String.join("\n", failures));
   }
 
-  /** The exit status, then the first line that the program writes, but for the library's log. */
-  private static String ask(String map, List<String> question) throws Exception {
+  private static Outcome ask(String map, List<String> question) throws Exception {
     List<String> command =
         new ArrayList<>(
             List.of(
@@ -62,13 +70,18 @@ public final class AskTest {
                 "example.Ask",
                 map));
     command.addAll(question);
-    Process process = new ProcessBuilder(command).redirectErrorStream(true).start();
-    String firstLine =
-        new String(process.getInputStream().readAllBytes())
-            .lines()
-            .filter(line -> !line.startsWith("E/NativeCrashLog"))
-            .findFirst()
-            .orElse("");
-    return process.waitFor() + ": " + firstLine;
+    Process process = new ProcessBuilder(command).start();
+    // Both streams are a few lines long, so neither fills while the other is read.
+    String output = firstLine(process.getInputStream());
+    String complaint = firstLine(process.getErrorStream());
+    return new Outcome(process.waitFor(), output, complaint);
+  }
+
+  private static String firstLine(InputStream stream) throws IOException {
+    return new String(stream.readAllBytes())
+        .lines()
+        .filter(line -> !line.startsWith("E/NativeCrashLog"))
+        .findFirst()
+        .orElse("");
   }
 }
