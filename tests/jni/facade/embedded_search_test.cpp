@@ -9,6 +9,7 @@
 
 #include "quilo/service/service_manager.h"
 #include "support/common/temp_dir.h"
+#include "support/facade/running_library.h"
 #include "support/map_builder/map_builder.h"
 
 namespace {
@@ -134,6 +135,28 @@ TEST_F(EmbeddedSearchTest, GivesNoResponseWithoutAResult) {
   request = Cities("elm");
   request.set_current_location("nan,nan");
   EXPECT_FALSE(m_search.Suggestion(request));
+}
+
+// The total counts reserved readers too, and by default a map view that no call reaches reserves
+// one. Address search needs a reader to start, and each search one to answer.
+TEST_F(EmbeddedSearchTest, StartsWithAReaderBesidesTheOneThatTheMapViewReserves) {
+  const struct {
+    const char* szSettings;
+    bool bStarts;
+  } cases[] = {
+      {R"(<MaxTotalResourceCount maxRes="1"/>)", false},
+      {R"(<MaxTotalResourceCount maxRes="2"/>)", true},
+      {R"(<MaxTotalResourceCount maxRes="1"/><ServiceVectorMap reserverdRes="0"/>)", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.szSettings);
+    test::StopLibrary();
+    test::Configure(m_map, c.szSettings);
+    ASSERT_EQ(m_search.Initialize(m_map.Path(), m_map.Path()), c.bStarts);
+    if (!c.bStarts) continue;
+    EXPECT_TRUE(m_search.Search(Address("150 Main St", "Elmford, OR")));
+    EXPECT_TRUE(m_search.Search(Reverse(R"("lat": 45.899, "lon": -119.4971)")));
+  }
 }
 
 }  // namespace
