@@ -1,5 +1,6 @@
-// ostrid-bench: measures start-up, each kind of search, threads, and memory over a long run. The
-// searches go through the facade, from the bytes of a request to those of its response.
+// ostrid-bench: measures start-up, each kind of search, threads, how long a borrower of the reader
+// pool waits, and memory over a long run. The searches go through the facade, from the bytes of a
+// request to those of its response.
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +13,11 @@
 #include <string>
 #include <utility>
 
+#include "borrowers.h"
 #include "facade/embedded_search.h"
 #include "grid_towns.h"
 #include "process_usage.h"
+#include "quilo/service/service_ids.h"
 #include "quilo/service/service_manager.h"
 #include "support/common/temp_dir.h"
 #include "support/map_builder/map_builder.h"
@@ -30,6 +33,9 @@ constexpr int kManyThreads = 4;
 constexpr int kSoakRequests = 1'000'000;
 constexpr int kManyReaders = 4;  // as make-map writes them
 constexpr int kMostCallers = 16;
+constexpr int kBorrowers = 16;
+constexpr auto kBorrowerHold = std::chrono::microseconds(20);
+constexpr auto kBorrowingTime = std::chrono::seconds(3);
 
 constexpr char kServiceConfigName[] = "quilo_service.xml";
 
@@ -44,31 +50,36 @@ void Start(const std::string& strMap) { Start(strMap, strMap); }
 void Stop() { quilo::ServiceManager::GetInstance()->Clear(); }
 
 // Restarts the library on the map with settings of its own, which give the address and the
-// reverse-geocoding services each the same number of readers, with room in the shared pool for
-// both. Their folder is read before the map's.
+// reverse-geocoding services each the same number of readers, and the shared pool a number of its
+// own. Their folder is read before the map's.
 class ReaderQuota {
  public:
   explicit ReaderQuota(std::string strMap) : m_strMap(std::move(strMap)) {}
 
-  // Restarts with that many readers a service, unless it runs with them already. Every question
-  // is asked once afterwards, so that the caches are warm.
+  // Restarts with that many readers a service, and by default room in the shared pool for both,
+  // unless it runs with them already. Every question is asked once afterwards, so that the caches
+  // are warm.
   void Use(int nReaders, const std::vector<Question>& vQuestions) {
-    if (nReaders == m_nReaders) return;
-    const std::string strTotal = std::to_string(2 * nReaders + 1);
+    Use(nReaders, 2 * nReaders, vQuestions);
+  }
+  void Use(int nReaders, int nPooled, const std::vector<Question>& vQuestions) {
+    if (std::make_pair(nReaders, nPooled) == m_quota) return;
+    // The vector-map service keeps one reader of its own.
+    const std::string strTotal = std::to_string(nPooled + 1);
     const std::string strService = "reserverdRes='0' maxRes='" + std::to_string(nReaders) + "'/>";
     m_settings.WriteText(kServiceConfigName, "<QuiloService><MaxTotalResourceCount maxRes='" +
                                                  strTotal + "'/><ServiceRgc " + strService +
                                                  "<ServiceAC " + strService + "</QuiloService>");
     Stop();
     Start(m_strMap, m_settings.Path());
-    m_nReaders = nReaders;
+    m_quota = {nReaders, nPooled};
     for (const Question& question : vQuestions) question.Ask();
   }
 
  private:
   std::string m_strMap;
   test::TempDir m_settings;
-  int m_nReaders = 0;
+  std::pair<int, int> m_quota;
 };
 
 void StartUp(benchmark::State& state, const std::string& strMap) {
@@ -115,6 +126,26 @@ void Callers(benchmark::State& state, ReaderQuota* pQuota,
   Throughput(state, vQuestions);
 }
 
+// Borrowers straight from the pool, without the line in front of each service: 16 of the address
+// service on its one reader, or 8 of each service on two readers a service and two in the pool.
+void Borrowers(benchmark::State& state, ReaderQuota* pQuota,
+               const std::vector<Question>& vQuestions) {
+  const bool bShared = state.range(0) == 2;
+  pQuota->Use(bShared ? 2 : 1, 2, vQuestions);
+  const std::vector<int> vServiceIds = bShared
+                                           ? std::vector<int>{quilo::kServiceAC, quilo::kServiceRgc}
+                                           : std::vector<int>{quilo::kServiceAC};
+  BorrowerFigures figures;
+  for ([[maybe_unused]] auto iteration : state) {
+    figures = Borrow(vServiceIds, kBorrowers / static_cast<int>(vServiceIds.size()), kBorrowerHold,
+                     kBorrowingTime);
+  }
+  const double dSeconds = std::chrono::duration<double>(kBorrowingTime).count();
+  state.counters["loans_per_s"] = static_cast<double>(figures.m_nLoans) / dSeconds;
+  state.counters["most_overtaken"] = static_cast<double>(figures.m_nMostOvertaken);
+  state.counters["longest_wait_ms"] = figures.m_dLongestWaitMs;
+}
+
 // Reports what the library holds halfway and at the end, over what the process held before it was
 // started. A leak shows as a difference between the two.
 void Soak(benchmark::State& state, const std::string& strMap,
@@ -151,6 +182,12 @@ void Run(const std::string& strMap, const Workload& workload) {
       ->Arg(1)
       ->Arg(kManyReaders)
       ->ThreadRange(1, kMostCallers)
+      ->UseRealTime();
+  RegisterBenchmark("borrowers", Borrowers, &quota, vMixed)
+      ->ArgName("services")
+      ->Arg(1)
+      ->Arg(2)
+      ->Iterations(1)
       ->UseRealTime();
   RegisterBenchmark("soak", Soak, strMap, vMixed)->Iterations(kSoakRequests);
 

@@ -20,6 +20,13 @@ ReaderGuard::ReaderGuard(int nServiceId)
   if (!SharesOuter()) t_pHolder = this;
 }
 
+bool ReaderGuard::IsHeld(int nServiceId) {
+  for (const ReaderGuard* pGuard = t_pHolder; pGuard; pGuard = pGuard->m_pOuter) {
+    if (IsFor(pGuard, nServiceId)) return true;
+  }
+  return false;
+}
+
 ReaderGuard::~ReaderGuard() {
   if (SharesOuter()) return;
   t_pHolder = m_pOuter;

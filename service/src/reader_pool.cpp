@@ -7,13 +7,6 @@
 #include "quilo/service/service_ids.h"
 
 namespace quilo {
-namespace {
-
-// A claim leaves a reader idle while its waiter wakes, and being overtaken only costs a waiter its
-// turn, so claims come only after this many overtakes. That bounds how long anyone waits.
-constexpr int kOvertakesBeforeClaim = 8;
-
-}  // namespace
 
 void ReaderPool::Attach(VeskDataset& dataset, const ServiceConfigManager& config) {
   const Lock lock(m_mutex);
@@ -23,7 +16,7 @@ void ReaderPool::Attach(VeskDataset& dataset, const ServiceConfigManager& config
     ServiceContext context(config.GetMaxResCount(nId));
     m_nLimit -= Reserve(context, config.GetReservedResCount(nId));
     m_mapContexts.insert_or_assign(nId, std::move(context));
-    m_mapWaiters.try_emplace(nId);
+    m_mapConditions.try_emplace(nId);
   }
 }
 
@@ -35,55 +28,30 @@ void ReaderPool::Detach() {
   m_nCreated = 0;
 }
 
+// Whoever wakes looks afresh at everything, since an update may have replaced the contexts.
 VeskReader* ReaderPool::GetVeskReader(int nServiceId) {
-  Lock lock = LockSoon();
-  const Waiters* pWokenBy = nullptr;
-  const auto wait = [&](Waiters& waiters) {
-    if (pWokenBy == &waiters) ++waiters.m_nOvertaken;
-    waiters.Wait(lock);
-    pWokenBy = &waiters;
-  };
-  for (;;) {
+  for (Lock lock = LockSoon();;) {
     if (m_bUpdating) {
-      wait(m_gate);
+      m_poolCondition.wait(lock);
       continue;
     }
     const auto it = m_mapContexts.find(nServiceId);
     if (it == m_mapContexts.end()) return nullptr;
 
     ServiceContext& context = it->second;
-    ServiceWaiters& service = m_mapWaiters.at(nServiceId);
     Reserve(context, context.TakeVacancies());
-    // Whatever this thread was woken for and leaves is for the next waiter.
-    const auto passOn = [&] {
-      WakeUps wakeUps;
-      WakeService(service, context, wakeUps);
-      WakePool(wakeUps);
-      wakeUps.Send();
-    };
-    if (!CanEverServe(context)) {
-      passOn();
-      return nullptr;
-    }
-    if (context.InUse() + service.m_nClaims >= context.Maximum()) {
-      passOn();
-      wait(service);
+    if (!CanEverServe(context)) return nullptr;
+    if (context.InUse() >= context.Maximum()) {
+      m_mapConditions.at(nServiceId).wait(lock);
       continue;
     }
-    if (VeskReader* pReserved = context.GetVeskReader()) {
-      passOn();
-      return pReserved;
-    }
-    if (PoolVacancies() <= m_pool.m_nClaims) {
-      passOn();
-      ++service.m_nForPool;
-      wait(m_pool);
-      --service.m_nForPool;
+    if (VeskReader* pReserved = context.GetVeskReader()) return pReserved;
+    if (IsPoolExhausted()) {
+      m_poolCondition.wait(lock);
       continue;
     }
     VeskReader* pReader = GetReaderFromPool();
     if (pReader) context.CountPooledReader();
-    passOn();
     return pReader;
   }
 }
@@ -96,31 +64,21 @@ int ReaderPool::GetMaxReaders(int nServiceId) {
 
 void ReaderPool::ReleaseVeskReader(int nServiceId, VeskReader* pReader) {
   if (!pReader) return;
-  WakeUps wakeUps;
-  {
-    const Lock lock = LockSoon();
-    const auto it = m_mapContexts.find(nServiceId);
-    if (it == m_mapContexts.end()) return;
-    const bool bPooled = !it->second.ReleaseVeskReader(pReader);
-    if (bPooled) ReleaseReaderToPool(pReader);
-    WakeAfterReturn(nServiceId, it->second, bPooled, wakeUps);
-  }
-  wakeUps.Send();
+  const Lock lock = LockSoon();
+  const auto it = m_mapContexts.find(nServiceId);
+  if (it == m_mapContexts.end()) return;
+  if (!it->second.ReleaseVeskReader(pReader)) ReleaseReaderToPool(pReader);
+  WakeAfterReturn(nServiceId);
 }
 
 void ReaderPool::DiscardVeskReader(int nServiceId, VeskReader* pReader) {
   if (!pReader) return;
-  WakeUps wakeUps;
-  {
-    const Lock lock(m_mutex);
-    const auto it = m_mapContexts.find(nServiceId);
-    if (it == m_mapContexts.end()) return;
-    const bool bPooled = !it->second.DiscardVeskReader(pReader);
-    if (bPooled) --m_nCreated;
-    m_pDataset->ReleaseVeskReader(pReader, /*bDestroy=*/true);
-    WakeAfterReturn(nServiceId, it->second, bPooled, wakeUps);
-  }
-  wakeUps.Send();
+  const Lock lock(m_mutex);
+  const auto it = m_mapContexts.find(nServiceId);
+  if (it == m_mapContexts.end()) return;
+  if (!it->second.DiscardVeskReader(pReader)) --m_nCreated;
+  m_pDataset->ReleaseVeskReader(pReader, /*bDestroy=*/true);
+  WakeAfterReturn(nServiceId);
 }
 
 void ReaderPool::BeginUpdate() {
@@ -157,91 +115,31 @@ ReaderPool::Lock ReaderPool::LockSoon() {
   return Lock(m_mutex);
 }
 
-// Which of them wakes first is the condition's choice; it takes a claim if there is one.
-void ReaderPool::Waiters::Wait(Lock& lock) {
-  ++m_nWaiting;
-  m_condition.wait(lock);
-  --m_nWaiting;
-  if (m_nWoken > 0) --m_nWoken;
-  if (m_nClaims > 0) {
-    --m_nClaims;
-    m_nOvertaken = 0;
-  }
-}
-
-void ReaderPool::WakeUps::Add(boost::condition_variable& condition) {
-  for (auto& [pCondition, nWakes] : m_aPending) {
-    if (pCondition && pCondition != &condition) continue;
-    pCondition = &condition;
-    ++nWakes;
-    return;
-  }
-  condition.notify_one();
-}
-
-void ReaderPool::WakeUps::Send() {
-  for (auto& [pCondition, nWakes] : m_aPending) {
-    for (; nWakes > 0; --nWakes) pCondition->notify_one();
-  }
-}
-
-void ReaderPool::Waiters::Wake(int nCanServe, WakeUps& wakeUps) {
-  for (; m_nWoken < std::min(m_nWaiting, nCanServe); ++m_nWoken) {
-    wakeUps.Add(m_condition);
-    if (m_nOvertaken >= kOvertakesBeforeClaim) ++m_nClaims;
-  }
-}
-
-// Those woken all look afresh, and none has a claim.
-void ReaderPool::Waiters::WakeAll() {
-  if (m_nWaiting > 0) m_condition.notify_all();
-  m_nWoken = 0;
-  m_nClaims = 0;
-}
-
-// A return during an update wakes no borrower. Otherwise a pooled reader is for whoever waits
-// for the pool, and a reserved one only for its service's borrowers. Those of them that wait for
-// the pool cannot be told from the others there, which is why all of these are woken.
-void ReaderPool::WakeAfterReturn(int nServiceId, const ServiceContext& context, bool bPooled,
-                                 WakeUps& wakeUps) {
+// During an update only the updater is woken, once the last reader is back. Otherwise the
+// service's borrowers at its maximum are woken, and all those that wait for the pool: a reader that
+// came back to the pool is for any of them, and a reserved one for those of its own service, who
+// wait there too. A single wake-up would be lost on a borrower that finds its service at its
+// maximum and sleeps again.
+void ReaderPool::WakeAfterReturn(int nServiceId) {
   if (m_bUpdating) {
-    if (IsAllContextEmpty()) m_updates.WakeAll();
+    if (IsAllContextEmpty()) m_updateCondition.notify_all();
     return;
   }
-  ServiceWaiters& service = m_mapWaiters.at(nServiceId);
-  WakeService(service, context, wakeUps);
-  if (bPooled) {
-    WakePool(wakeUps);
-  } else if (service.m_nForPool > 0) {
-    m_pool.WakeAll();
-  }
-}
-
-void ReaderPool::WakeService(ServiceWaiters& service, const ServiceContext& context,
-                             WakeUps& wakeUps) {
-  if (!m_bUpdating) service.Wake(context.Maximum() - context.InUse(), wakeUps);
-}
-
-void ReaderPool::WakePool(WakeUps& wakeUps) {
-  if (!m_bUpdating) m_pool.Wake(PoolVacancies(), wakeUps);
-}
-
-int ReaderPool::PoolVacancies() const {
-  return static_cast<int>(m_vFreeReaders.size()) + std::max(m_nLimit - m_nCreated, 0);
+  m_mapConditions.at(nServiceId).notify_all();
+  m_poolCondition.notify_all();
 }
 
 void ReaderPool::CloseGate(Lock& lock) {
-  while (m_bUpdating) m_updates.Wait(lock);
+  while (m_bUpdating) m_updateCondition.wait(lock);
   m_bUpdating = true;
-  while (!IsAllContextEmpty()) m_updates.Wait(lock);
+  while (!IsAllContextEmpty()) m_updateCondition.wait(lock);
 }
 
 void ReaderPool::OpenGate() {
   m_bUpdating = false;
-  m_gate.WakeAll();
-  m_updates.WakeAll();
-  m_pool.WakeAll();
-  for (auto& [nId, service] : m_mapWaiters) service.WakeAll();
+  m_updateCondition.notify_all();
+  m_poolCondition.notify_all();
+  for (auto& [nId, condition] : m_mapConditions) condition.notify_all();
 }
 
 bool ReaderPool::IsAllContextEmpty() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "common/stream/read_faults.h"
 #include "quilo/service/reader_guard.h"
@@ -17,17 +18,18 @@ constexpr int kSearchesPerHold = 32;
 }  // namespace
 
 void SearchQueue::Run(const std::function<void()>& search) {
-  // A service that can have no reader still gets one holder, whose searches find none.
-  const int nPlaces =
-      std::max(ServiceManager::GetInstance()->m_pProxy->GetMaxReaders(m_nServiceId), 1);
+  // Its place would never be freed, and every later search of the service would wait for it.
+  if (ReaderGuard::IsHeld(m_nServiceId)) {
+    throw std::logic_error("a thread that holds a reader of the service cannot wait in its line");
+  }
   Search own(search);
   std::future<bool> turn;
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_nHolders < nPlaces) {
+    if (m_nHolders < Places()) {
       ++m_nHolders;
     } else {
-      turn = own.m_turn.get_future();
+      turn = own.m_turn.emplace().get_future();
       m_line.push_back(&own);
     }
   }
@@ -38,6 +40,13 @@ void SearchQueue::Run(const std::function<void()>& search) {
     ReadFaultWatch::ReportFault();
   }
   if (own.m_pError) std::rethrow_exception(own.m_pError);
+}
+
+// A service that can have no reader still gets one holder, whose searches find none. The first
+// needs no look at the quota, which takes the pool's mutex.
+int SearchQueue::Places() const {
+  if (m_nHolders == 0) return 1;
+  return std::max(ServiceManager::GetInstance()->m_pProxy->GetMaxReaders(m_nServiceId), 1);
 }
 
 // Whatever happens, the place goes on, so that nobody stays in line without a holder.
@@ -99,7 +108,7 @@ void SearchQueue::RunWatched(Search& search) {
 }
 
 void SearchQueue::Tell(Search& waiter, bool bHolds) {
-  std::promise<bool> turn = std::move(waiter.m_turn);
+  std::promise<bool> turn = std::move(*waiter.m_turn);
   turn.set_value(bHolds);
 }
 

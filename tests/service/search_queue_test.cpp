@@ -154,4 +154,24 @@ TEST_F(SearchQueueThreads, GivesUpAHoldAtAFaultAndLeavesFaultsAndErrorsWithTheir
   }
 }
 
+using SearchQueueCalls = ServiceFixture;
+
+// In line behind a holder that waits for this very reader, neither would ever move again, nor would
+// any later search of the service.
+TEST_F(SearchQueueCalls, RefusesToLineUpAThreadThatHoldsAReaderOfTheService) {
+  ASSERT_EQ(Start(), kStartUpOk);
+  SearchQueue queue(kServiceAC);
+  int nRun = 0;
+  const auto search = [&] { ++nRun; };
+  {
+    const ReaderGuard held(kServiceAC);
+    EXPECT_THROW(queue.Run(search), std::logic_error);
+    SearchQueue(kServiceRgc).Run(search);
+    const ReaderGuard reverse(kServiceRgc);
+    EXPECT_THROW(queue.Run(search), std::logic_error);
+  }
+  queue.Run(search);
+  EXPECT_EQ(nRun, 2);
+}
+
 }  // namespace

@@ -21,6 +21,9 @@ class ReaderGuard {
   ReaderGuard(const ReaderGuard&) = delete;
   ReaderGuard& operator=(const ReaderGuard&) = delete;
 
+  // Whether this thread holds a reader of the service through a guard.
+  static bool IsHeld(int nServiceId);
+
   // Null when the service can have none.
   VeskReader* const m_pReader;
 

@@ -7,12 +7,10 @@
 // The readers belong to the dataset. All members are thread-safe.
 #pragma once
 
-#include <array>
 #include <boost/thread/condition_variable.hpp>
 #include <boost/thread/mutex.hpp>
 #include <map>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "quilo/service/service_context.h"
@@ -58,51 +56,15 @@ class ReaderPool {
     std::thread::id m_lastUser;
   };
 
-  // Wake-ups that are sent once the mutex is let go, so that those woken do not find it still held
-  // by the thread that woke them. One operation wakes the waiters of two conditions at most.
-  class WakeUps {
-   public:
-    void Add(boost::condition_variable& condition);
-    // The mutex may be held or not.
-    void Send();
-
-   private:
-    std::array<std::pair<boost::condition_variable*, int>, 2> m_aPending{};
-  };
-
-  // Threads that wait on one condition. A newcomer may overtake those woken and not yet running,
-  // which keeps the readers busy while they wake. Once they have been overtaken often enough, the
-  // next ones woken have a claim that newcomers leave alone, so that nobody waits for ever.
-  struct Waiters {
-    boost::condition_variable m_condition;
-    int m_nWaiting = 0;
-    int m_nWoken = 0;
-    int m_nClaims = 0;
-    int m_nOvertaken = 0;
-
-    void Wait(Lock& lock);
-    // Wakes them until as many are woken as can be served.
-    void Wake(int nCanServe, WakeUps& wakeUps);
-    void WakeAll();
-  };
-
-  // A service's borrowers at its maximum, and the number of its borrowers that wait for the pool.
-  struct ServiceWaiters : Waiters {
-    int m_nForPool = 0;
-  };
-
   Lock LockSoon();
 
   // The caller of these holds the mutex.
-  void WakeAfterReturn(int nServiceId, const ServiceContext& context, bool bPooled,
-                       WakeUps& wakeUps);
-  void WakeService(ServiceWaiters& service, const ServiceContext& context, WakeUps& wakeUps);
-  void WakePool(WakeUps& wakeUps);
-  int PoolVacancies() const;
+  void WakeAfterReturn(int nServiceId);
   void CloseGate(Lock& lock);
   void OpenGate();
   bool IsAllContextEmpty() const;
   bool CanEverServe(const ServiceContext& context) const;
+  bool IsPoolExhausted() const { return m_vFreeReaders.empty() && m_nCreated >= m_nLimit; }
   VeskReader* GetReaderFromPool();
   void ReleaseReaderToPool(VeskReader* pReader);
   void ClearReaderPool();
@@ -112,12 +74,14 @@ class ReaderPool {
 
   boost::mutex m_mutex;
   bool m_bUpdating = false;
-  Waiters m_gate;     // borrowers, while the gate is closed
-  Waiters m_updates;  // the updater until every reader is back, and the next one until it opens
-  Waiters m_pool;     // borrowers below their maximum, while the shared pool has no reader for them
-  // By service id, for every id that can have a context. They outlive the contexts, which an
-  // update replaces while their borrowers sleep.
-  std::map<int, ServiceWaiters> m_mapWaiters;
+  // The updater waits here until every reader is back, and the next one until the gate opens.
+  boost::condition_variable m_updateCondition;
+  // Borrowers below their maximum wait here while the shared pool has no reader for them, and all
+  // borrowers while the gate is closed.
+  boost::condition_variable m_poolCondition;
+  // Each service's borrowers at its maximum, by service id, for every id that can have a context.
+  // They outlive the contexts, which an update replaces while their borrowers sleep.
+  std::map<int, boost::condition_variable> m_mapConditions;
 
   VeskDataset* m_pDataset = nullptr;
   std::map<int, ServiceContext> m_mapContexts;  // by service id

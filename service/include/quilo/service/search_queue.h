@@ -14,6 +14,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 
 namespace quilo {
 
@@ -23,8 +24,8 @@ class SearchQueue {
 
   // Runs the search in this thread or in one that holds a reader of the service. Either way, the
   // watches of this thread see the search's read faults and no others, and what it throws comes
-  // out here. The search's lookups share the reader through their guards. A thread that holds a
-  // reader of the service must not call it.
+  // out here. The search's lookups share the reader through their guards. Throws std::logic_error
+  // on a thread that holds a reader of the service.
   void Run(const std::function<void()>& search);
 
  private:
@@ -34,8 +35,9 @@ class SearchQueue {
     const std::function<void()>& m_search;
     bool m_bFault = false;
     std::exception_ptr m_pError;
-    // True when the waiter is to hold a place itself, false when its search is done.
-    std::promise<bool> m_turn;
+    // Made only for a search that waits. True when the waiter is to hold a place itself, false
+    // when its search is done.
+    std::optional<std::promise<bool>> m_turn;
   };
 
   void Hold(Search& own);
@@ -43,7 +45,8 @@ class SearchQueue {
   void Serve(Search& own);
   // Gives the place to the first in line, or frees it.
   void PassOn();
-  // The caller holds the mutex.
+  // The caller of these holds the mutex.
+  int Places() const;
   Search* TakeFirst();
   static void RunWatched(Search& search);
   // The waiter may be gone as soon as it is told.
