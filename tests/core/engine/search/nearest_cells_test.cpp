@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
+#include <set>
+#include <vector>
 
 #include "common/geometry/bin_segment.h"
 #include "engine/key/map_coordinates.h"
@@ -12,7 +16,9 @@ namespace {
 constexpr int kDegree = 1'000'000;
 
 // Map tiles stop at 85.05 degrees, short of the coverage. The features beyond are keyed on the
-// tiles' edge, and no cell may be handed out with a bound beyond the distance of one it keys.
+// tiles' edge, and no cell may be handed out with a bound beyond the distance of one it keys. A
+// search hands out the same cells with the same bounds whatever it is looking for, so one search
+// from each centre serves all of its features: every bound up to that of a feature's cell counts.
 TEST(NearestCells, BoundNoFeatureOfATiledCoverageThatReachesPastTheTiles) {
   const SpatialKeyGenerator generator(
       BoxOf({-180 * kDegree, -89'900'000, 180 * kDegree, -70 * kDegree}), 0, 6, -1, true);
@@ -24,21 +30,35 @@ TEST(NearestCells, BoundNoFeatureOfATiledCoverageThatReachesPastTheTiles) {
                                {170 * kDegree, -75 * kDegree},
                                {10 * kDegree, -60 * kDegree}};
   for (const BinPoint& center : aCenters) {
-    const NearestCells cells(generator, center);
+    std::vector<BinPoint> vFeatures;
+    std::set<SpatialKey> unseen;
     for (int i = 0; i < 40; ++i) {
       const BinPoint feature(lon(random), lat(random));
       const SpatialKey nKey = generator.IndexKey(feature);
-      ASSERT_NE(nKey, kNoSpatialKey);
-      const double dDistance = BinSegment(center, feature).EarthDist();
-      KeyRanges vSearched;
-      uint64_t nBound = 0;
-      SpatialKey nNext = kNoSpatialKey;
-      while ((nNext = cells.Next(vSearched, nBound)) != nKey) {
-        ASSERT_NE(nNext, kNoSpatialKey) << feature.m_nX << ' ' << feature.m_nY;
-        ASSERT_LE(nBound, dDistance) << feature.m_nX << ' ' << feature.m_nY;
-        AddRange(vSearched, {nNext, nNext});
-      }
-      EXPECT_LE(nBound, dDistance) << feature.m_nX << ' ' << feature.m_nY;
+      ASSERT_NE(nKey, kNoSpatialKey) << feature.m_nX << ' ' << feature.m_nY;
+      vFeatures.push_back(feature);
+      unseen.insert(nKey);
+    }
+
+    // The highest bound handed out up to and with each cell.
+    std::map<SpatialKey, uint64_t> highestBoundUpTo;
+    const NearestCells cells(generator, center);
+    KeyRanges vSearched;
+    uint64_t nBound = 0;
+    uint64_t nHighest = 0;
+    SpatialKey nNext = kNoSpatialKey;
+    while (!unseen.empty() && (nNext = cells.Next(vSearched, nBound)) != kNoSpatialKey) {
+      nHighest = std::max(nHighest, nBound);
+      highestBoundUpTo[nNext] = nHighest;
+      unseen.erase(nNext);
+      AddRange(vSearched, {nNext, nNext});
+    }
+
+    for (const BinPoint& feature : vFeatures) {
+      const auto itFound = highestBoundUpTo.find(generator.IndexKey(feature));
+      ASSERT_NE(itFound, highestBoundUpTo.end()) << feature.m_nX << ' ' << feature.m_nY;
+      EXPECT_LE(itFound->second, BinSegment(center, feature).EarthDist())
+          << feature.m_nX << ' ' << feature.m_nY;
     }
   }
 }
