@@ -19,8 +19,10 @@ struct Box {
 
 double Degrees(int64_t nUnits) { return static_cast<double>(nUnits) / kDegree; }
 
-// The least distance to the box's border found by sampling each edge, then sampling again about
-// the best sample. Off by far less than a metre unless an edge is thousands of kilometres long.
+// The least distance to the box's border found by sampling each edge, then sampling twice more
+// about the best sample, each time a hundredth as far apart. The distance along an edge has at most
+// one low between its ends, so the lowest point lies within a step of the best sample. Off by far
+// less than a metre unless an edge is thousands of kilometres long.
 double NearestOnBorder(double dLat, double dLon, const Box& box) {
   const double dSouth = Degrees(box.nSouth), dNorth = Degrees(box.nNorth);
   const double dWest = Degrees(box.nWest), dWidth = Degrees(box.nWidth);
@@ -32,16 +34,29 @@ double NearestOnBorder(double dLat, double dLon, const Box& box) {
     return GreatCircleDistance(dLat, nEdge == 2 ? dSouth : dNorth, dLon - dWest - dAlong * dWidth);
   };
   constexpr int kSamples = 2000;
+  constexpr int kFinerSamples = 100;
   double dLeast = INFINITY;
   for (int nEdge = 0; nEdge < 4; ++nEdge) {
-    int nBest = 0;
-    for (int i = 0; i <= kSamples; ++i) {
-      if (at(nEdge, i / double{kSamples}) < at(nEdge, nBest / double{kSamples})) nBest = i;
+    double dBestAlong = 0;
+    double dBest = at(nEdge, 0);
+    const auto tryAt = [&](double dAlong) {
+      const double dDistance = at(nEdge, dAlong);
+      if (dDistance < dBest) {
+        dBest = dDistance;
+        dBestAlong = dAlong;
+      }
+    };
+    for (int i = 1; i <= kSamples; ++i) tryAt(i / double{kSamples});
+    double dStep = 1.0 / kSamples;
+    for (int nPass = 0; nPass < 2; ++nPass) {
+      dStep /= kFinerSamples;
+      const double dAbout = dBestAlong;
+      for (int i = -kFinerSamples; i <= kFinerSamples; ++i) {
+        const double dAlong = dAbout + i * dStep;
+        if (0 <= dAlong && dAlong <= 1) tryAt(dAlong);
+      }
     }
-    for (int i = -kSamples; i <= kSamples; ++i) {
-      const double dAlong = (nBest + i / double{kSamples}) / kSamples;
-      if (0 <= dAlong && dAlong <= 1) dLeast = std::min(dLeast, at(nEdge, dAlong));
-    }
+    dLeast = std::min(dLeast, dBest);
   }
   return dLeast;
 }
