@@ -24,11 +24,15 @@ int cellsForPolyline(const KeyClass& keyClass, const PolylineCellSearchInfo& inf
   const Cell2d& cell = state.m_cell;
   const bool bWhole =
       cell.m_nLevel == 0 || containedByBox(info.m_parentCell.m_vEntries, cell.m_box);
-  std::unique_ptr<PolylineCellNode> pNode =
-      bWhole ? createPolineTreeNode(info.m_parentCell) : createPolineTreeNode();
+  PolylineRefCell touched = bWhole ? info.m_parentCell.Clone() : PolylineRefCell();
+  int nResult =
+      bWhole ? kSuccess : generateChildPolyglineCell(info.m_parentCell, cell.m_box, touched);
+  if (nResult != kSuccess || touched.m_vEntries.empty()) return nResult;
+
+  // Most children of a cell are not touched, so a node is made only for one that is.
+  std::unique_ptr<PolylineCellNode> pNode = createPolineTreeNode();
   PolylineRefCell& own = pNode->m_cell;
-  int nResult = bWhole ? kSuccess : generateChildPolyglineCell(info.m_parentCell, cell.m_box, own);
-  if (nResult != kSuccess || own.m_vEntries.empty()) return nResult;
+  own = std::move(touched);
 
   const std::optional<Key> key = preCellKey(keyClass, state);
   if (!key) return kOutOfBounds;

@@ -22,12 +22,37 @@ int createRefCellWithInternalPoints(const PolylineRefCell& cell, KeyPoint midpoi
   return insertMidlineCrossings(cell.m_vEntries, midpoint, scratch, cut.m_vEntries);
 }
 
+namespace {
+
+// How many entries a child in the box gets: every run of at least one segment with its end, which
+// only a run that reaches the end of the entries lacks.
+size_t ChildEntryCount(const std::vector<keyPolylineCellVertex>& vEntries, const KeyBox& box) {
+  size_t nCount = 0;
+  size_t nRunLength = 0;
+  for (const keyPolylineCellVertex& vertex : vEntries) {
+    if (!vertex.IsEnd() && box.Contains(vertex.m_point)) {
+      ++nRunLength;
+      continue;
+    }
+    if (nRunLength > 1) nCount += nRunLength + 1;
+    nRunLength = 0;
+  }
+  return nCount + nRunLength;
+}
+
+}  // namespace
+
 int generateChildPolyglineCell(const PolylineRefCell& parent, const KeyBox& box,
                                PolylineRefCell& child) {
   constexpr size_t kFewestEntries = 3;  // a segment and its end
   if (parent.m_vEntries.size() < kFewestEntries) return kOutOfBounds;
 
   initPolylineRefCell(child);
+  // Room for one more, as a lone vertex is taken before its run turns out to be too short. The
+  // cells of a polyline are many, and most children get nothing.
+  if (const size_t nCount = ChildEntryCount(parent.m_vEntries, box); nCount > 0) {
+    child.m_vEntries.reserve(nCount + 1);
+  }
   size_t nRunLength = 0;
   for (const keyPolylineCellVertex& vertex : parent.m_vEntries) {
     if (!vertex.IsEnd() && box.Contains(vertex.m_point)) {
