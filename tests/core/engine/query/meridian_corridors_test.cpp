@@ -227,16 +227,20 @@ TEST_P(MeridianShapes, FindTheLinesBoxesAreasAndTilesOfSetsOnBothSides) {
                                  box.m_ptMax,
                                  {box.m_ptMin.m_nX, box.m_ptMax.m_nY},
                                  {box.m_ptMax.m_nX, box.m_ptMin.m_nY}};
-        const bool bLine = eGeometry == kGeometryPolyline;
-        const bool bNear = std::any_of(
-            vCorners.begin(), vCorners.begin() + (bLine ? 2 : 4), [&](const BinPoint& corner) {
-              return MetresToLine(hull.m_vPoints, corner) <= hull.m_dHalfWidth / 2;
-            });
         bool bMeets = false;
         for (const int64_t nTurn : {-int64_t{kFullCircle}, int64_t{0}, int64_t{kFullCircle}}) {
           bMeets |= box.m_ptMin.m_nX + nTurn <= nEast && nWest <= box.m_ptMax.m_nX + nTurn &&
                     box.m_ptMin.m_nY <= nNorth && nSouth <= box.m_ptMax.m_nY;
         }
+        // A corner within reach of the line lies well within twice the corridor's reach, so a shape
+        // that does not meet that box is not near.
+        const bool bLine = eGeometry == kGeometryPolyline;
+        const bool bNear =
+            bMeets &&
+            std::any_of(vCorners.begin(), vCorners.begin() + (bLine ? 2 : 4),
+                        [&](const BinPoint& corner) {
+                          return MetresToLine(hull.m_vPoints, corner) <= hull.m_dHalfWidth / 2;
+                        });
         const auto describe = [&] {
           std::ostringstream text;
           text << eGeometry << ", corridor " << i << ": " << hull.m_dHalfWidth << " m, "
