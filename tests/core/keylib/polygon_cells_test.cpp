@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "keylib/quad_boundary.h"
 #include "test_tree.h"
@@ -35,14 +37,26 @@ std::vector<keyPolygonCell> Cut(EnvStruct& handle, const std::vector<Ring>& vRin
   return vCells;
 }
 
-// How often the rings run clockwise round the point.
-int Winding(const std::vector<CellVertex>& vSlots, double dX, double dY) {
-  int nWinding = 0;
+// Where the rings cross the line at `dY`, with +1 where they run south and -1 where they run north:
+// each row of a grid of points is measured once for all of its points.
+using Crossings = std::vector<std::pair<double, int>>;
+
+Crossings CrossingsAt(const std::vector<CellVertex>& vSlots, double dY) {
+  Crossings vCrossings;
   for (size_t i = 1; i < vSlots.size(); ++i) {
     const KeyPoint a = vSlots[i - 1].m_point;
     const KeyPoint b = vSlots[i].m_point;
     if (vSlots[i - 1].IsEnd() || vSlots[i].IsEnd() || (a.y > dY) == (b.y > dY)) continue;
-    if (a.x + (dY - a.y) / (b.y - a.y) * (b.x - a.x) > dX) nWinding += b.y < a.y ? 1 : -1;
+    vCrossings.emplace_back(a.x + (dY - a.y) / (b.y - a.y) * (b.x - a.x), b.y < a.y ? 1 : -1);
+  }
+  return vCrossings;
+}
+
+// How often the rings run clockwise round the point (`dX`, the line's y).
+int Winding(const Crossings& vCrossings, double dX) {
+  int nWinding = 0;
+  for (const auto& [dCrossingX, nTurn] : vCrossings) {
+    if (dCrossingX > dX) nWinding += nTurn;
   }
   return nWinding;
 }
@@ -78,23 +92,28 @@ void ExpectExactCover(const std::vector<Ring>& vRings, const std::vector<keyPoly
   std::vector<int> vFound(nSamples * nSamples);
   for (const keyPolygonCell& cell : vCells) {
     ASSERT_TRUE(containedByBox(cell.m_vSlots, cell.m_box));
-    for (int i = 0; i < nSamples; ++i) {
-      const double dX = sample(i, area.min.x, area.Width());
-      if (dX < cell.m_box.min.x || dX > cell.m_box.max.x) continue;
-      for (int j = 0; j < nSamples; ++j) {
-        const double dY = sample(j, area.min.y, area.Height());
-        if (cell.m_box.min.y <= dY && dY <= cell.m_box.max.y) {
-          vFound[i * nSamples + j] += Winding(cell.m_vSlots, dX, dY);
+    for (int j = 0; j < nSamples; ++j) {
+      const double dY = sample(j, area.min.y, area.Height());
+      if (dY < cell.m_box.min.y || dY > cell.m_box.max.y) continue;
+      const Crossings vCrossings = CrossingsAt(cell.m_vSlots, dY);
+      for (int i = 0; i < nSamples; ++i) {
+        const double dX = sample(i, area.min.x, area.Width());
+        if (cell.m_box.min.x <= dX && dX <= cell.m_box.max.x) {
+          vFound[i * nSamples + j] += Winding(vCrossings, dX);
         }
       }
     }
+  }
+  std::vector<Crossings> vRows;
+  for (int j = 0; j < nSamples; ++j) {
+    vRows.push_back(CrossingsAt(whole.m_vEntries, sample(j, area.min.y, area.Height())));
   }
   for (int i = 0; i < nSamples; ++i) {
     for (int j = 0; j < nSamples; ++j) {
       const double dX = sample(i, area.min.x, area.Width());
       const double dY = sample(j, area.min.y, area.Height());
       const int nFound = vFound[i * nSamples + j];
-      if (nFound == Winding(whole.m_vEntries, dX, dY)) continue;
+      if (nFound == Winding(vRows[j], dX)) continue;
       ASSERT_TRUE(nFound >= 0 && nFound <= nMostNearOutline)
           << nFound << " pieces at " << dX << ' ' << dY;
       ASSERT_LE(DistanceToOutline(whole.m_vEntries, dX, dY), dTolerance) << dX << ' ' << dY;
