@@ -5,30 +5,35 @@
 namespace quilo {
 namespace {
 
-// The guard that borrowed the reader this thread holds.
+// The guard that borrowed the reader that this thread took last, and through its outer guards
+// those of the readers that it took before.
 thread_local const ReaderGuard* t_pHolder = nullptr;
 
 ServiceManagerProxy& Proxy() { return *ServiceManager::GetInstance()->m_pProxy; }
 
 }  // namespace
 
-ReaderGuard::ReaderGuard(int nServiceId)
-    : m_pReader(IsFor(t_pHolder, nServiceId) ? t_pHolder->m_pReader
-                                             : Proxy().GetVeskReader(nServiceId)),
+ReaderGuard::ReaderGuard(int nServiceId) : ReaderGuard(nServiceId, HolderOf(nServiceId)) {}
+
+ReaderGuard::ReaderGuard(int nServiceId, const ReaderGuard* pLender)
+    : m_pReader(pLender ? pLender->m_pReader : Proxy().GetVeskReader(nServiceId)),
+      m_bShared(pLender != nullptr),
       m_pOuter(t_pHolder),
       m_nServiceId(nServiceId) {
-  if (!SharesOuter()) t_pHolder = this;
+  if (!m_bShared) t_pHolder = this;
 }
 
-bool ReaderGuard::IsHeld(int nServiceId) {
+bool ReaderGuard::IsHeld(int nServiceId) { return HolderOf(nServiceId) != nullptr; }
+
+const ReaderGuard* ReaderGuard::HolderOf(int nServiceId) {
   for (const ReaderGuard* pGuard = t_pHolder; pGuard; pGuard = pGuard->m_pOuter) {
-    if (IsFor(pGuard, nServiceId)) return true;
+    if (pGuard->m_nServiceId == nServiceId) return pGuard;
   }
-  return false;
+  return nullptr;
 }
 
 ReaderGuard::~ReaderGuard() {
-  if (SharesOuter()) return;
+  if (m_bShared) return;
   t_pHolder = m_pOuter;
   if (m_watch.SawFault()) {
     Proxy().DiscardVeskReader(m_nServiceId, m_pReader);

@@ -140,6 +140,9 @@ TEST_F(ReaderPoolThreads, LetsTheGuardsOfOneThreadAndServiceShareTheirReader) {
       const ReaderGuard reverse(kServiceRgc);
       EXPECT_NE(reverse.m_pReader, nullptr);
       EXPECT_NE(reverse.m_pReader, search.m_pReader);
+      // Under a guard of another service, the thread still holds its address reader.
+      const ReaderGuard within(kServiceAC);
+      EXPECT_EQ(within.m_pReader, search.m_pReader);
     }
     other = BorrowLater(kServiceAC);
     EXPECT_TRUE(IsWaiting(other));

@@ -1,9 +1,8 @@
 // Borrows a reader for a service, waiting if need be, and gives it back when it goes.
 //
-// A guard made while the thread holds a reader of the same service shares that reader, so that a
-// search can hold one reader throughout its lookups rather than borrow one for each. A thread
-// borrows for one service at a time: with the default quotas it would wait for a second one for
-// ever.
+// A guard made while the thread holds a reader of the same service shares that reader, however many
+// guards of other services were made since, so that a search can hold one reader throughout its
+// lookups rather than borrow one for each.
 //
 // A reader that could not read a file is not lent again, so that no cache keeps the failure.
 #pragma once
@@ -28,15 +27,18 @@ class ReaderGuard {
   VeskReader* const m_pReader;
 
  private:
-  // The guard of the reader this thread held when this one was made, or null.
+  // Whether the reader is that of an outer guard of the thread.
+  const bool m_bShared;
+  // The guard of the reader this thread took last when this one was made, or null.
   const ReaderGuard* const m_pOuter;
   const int m_nServiceId;
   ReadFaultWatch m_watch;
 
-  static bool IsFor(const ReaderGuard* pGuard, int nServiceId) {
-    return pGuard && pGuard->m_nServiceId == nServiceId;
-  }
-  bool SharesOuter() const { return IsFor(m_pOuter, m_nServiceId); }
+  // Shares the reader of the lender, if there is one.
+  ReaderGuard(int nServiceId, const ReaderGuard* pLender);
+
+  // The guard that borrowed the reader of the service that this thread holds, or null.
+  static const ReaderGuard* HolderOf(int nServiceId);
 };
 
 }  // namespace quilo
