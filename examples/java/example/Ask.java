@@ -36,20 +36,28 @@ public final class Ask {
   private static List<String> answer(List<String> question) throws InvalidProtocolBufferException {
     switch (question.get(0)) {
       case "address" -> {
+        refuseBeyond(question, 3);
         Position near = Position.parse(question.size() > 3 ? question.get(3) : "0,0");
         return describe(
             MapClient.findAddress(question.get(1), question.get(2), near.lat, near.lon));
       }
       case "reverse" -> {
+        refuseBeyond(question, 1);
         Position at = Position.parse(question.get(1));
         return describe(MapClient.streetsAt(at.lat, at.lon));
       }
       case "suggest" -> {
+        refuseBeyond(question, 2);
         Position near = Position.parse(question.get(2));
         return MapClient.suggestCities(question.get(1), near.lat, near.lon);
       }
       default -> throw new IllegalArgumentException(question.get(0));
     }
+  }
+
+  /** Words after a form's last argument would go unread, so the question is refused instead. */
+  private static void refuseBeyond(List<String> question, int arguments) {
+    if (question.size() > 1 + arguments) throw new IllegalArgumentException(question.toString());
   }
 
   private static List<String> describe(List<Entity> entities) {

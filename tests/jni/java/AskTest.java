@@ -50,6 +50,9 @@ public final class AskTest {
           List.of("address", "150 Main St", "Elmford, OR", "91,0"), 2, "\"91,0\"" + badLatitude),
       new Case(List.of("where", "45.9,-119.5"), 2, usage),
       new Case(List.of("reverse"), 2, usage),
+      new Case(List.of("reverse", "45.8990,-119.4971", "extra"), 2, usage),
+      new Case(List.of("suggest", "elm", "45.9,-119.5", "extra"), 2, usage),
+      new Case(List.of("address", "150 Main St", "Elmford, OR", "45.9,-119.5", "extra"), 2, usage),
     };
     List<String> failures = new ArrayList<>();
     for (Case c : cases) {
