@@ -53,6 +53,11 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
       {"cities.tsv", kCities + "USA\tOR\tAsh\t1N\t1\n", ":3: \"1N\" is not a latitude"},
       {"postal_codes.tsv", kCodes + "1\tUSA\tWA\tElmford\t1\t1\n", ":2: Elmford, WA, USA is not"},
       {"postal_codes.tsv", kCodes + "\tUSA\tOR\tElmford\t1\t1\n", ":2: the postal code is empty"},
+      {"cities.tsv", kCities + "USA\tOR\tCaf\xE9\t1\t1\n", ":3: the city field is not UTF-8"},
+      {"postal_codes.tsv", kCodes + "97\xC0\xB0\tUSA\tOR\tElmford\t1\t1\n",
+       ":2: the code field is not UTF-8"},
+      {"roads.tsv", kRoads + "USA\tO\xE0\x80\xAF\tElmford\t\t\t\t\t\t1 1,2 2\n",
+       ":2: the state field is not UTF-8"},
       {"roads.tsv", strRoad + "1\t\t\t\t1 1,2 2\n", ":2: \"\" is not a house number"},
       {"roads.tsv", strRoad + "\t\t-1\t9\t1 1,2 2\n", ":2: \"-1\" is not a house number"},
       {"roads.tsv", strRoad + "\t\t\t\t1 1\n", ":2: a shape needs two points"},
@@ -67,6 +72,46 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
     EXPECT_THAT(ErrorOf(folder), testing::StartsWith(strPath + c.szError));
   }
   EXPECT_THAT(ErrorOf(TempDir()), testing::EndsWith("cities.tsv: cannot be opened"));
+}
+
+TEST(MapSource, TakesWellFormedUtf8AndRefusesAnythingElse) {
+  const auto roadNamed = [](const std::string& strName) {
+    const TempDir folder;
+    folder.WriteText("cities.tsv", kCities);
+    folder.WriteText("roads.tsv", kRoads + "USA\tOR\tElmford\t" + strName + "\t\t\t\t\t1 1,2 2\n");
+    try {
+      return ReadMapSource(folder.Path()).m_vRoads.at(0).m_strName;
+    } catch (const std::runtime_error& error) {
+      return std::string(error.what());
+    }
+  };
+  // The first and last code point of each length, and those around the surrogates.
+  for (const std::string strName :
+       {"Caf\xC3\xA9", "\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEE\x80\x80",
+        "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"}) {
+    EXPECT_EQ(roadNamed(strName), strName);
+  }
+  const struct {
+    const char* szName;
+    const char* szWhy;
+  } refused[] = {
+      {"Caf\xE9", "a Latin-1 byte"},
+      {"\x80", "a continuation byte alone"},
+      {"\xC1\xBF", "an overlong form of two bytes"},
+      {"\xE0\x9F\xBF", "an overlong form of three bytes"},
+      {"\xF0\x8F\xBF\xBF", "an overlong form of four bytes"},
+      {"\xED\xA0\x80", "the first surrogate"},
+      {"\xED\xBF\xBF", "the last surrogate"},
+      {"\xF4\x90\x80\x80", "past U+10FFFF"},
+      {"\xF5\x80\x80\x80", "a lead byte past U+10FFFF"},
+      {"\xFF", "a byte that never occurs"},
+      {"Elm \xE2\x82", "a sequence cut short by the end of the field"},
+      {"\xE2\x82 St", "a sequence cut short by another character"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_THAT(roadNamed(c.szName), testing::EndsWith("roads.tsv:2: the name field is not UTF-8"))
+        << c.szWhy;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "support/map_builder/map_source.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -23,6 +25,47 @@ constexpr std::string_view kRoadHeader =
 using LineError = std::invalid_argument;
 
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+// The bytes that may begin a sequence of several in well-formed UTF-8, with the sequence's length
+// and the range of its second byte; the later bytes are 0x80 to 0xBF. The narrower ranges rule out
+// overlong forms, surrogates and code points past U+10FFFF.
+struct Utf8Lead {
+  unsigned char nFirst;
+  unsigned char nLast;
+  size_t nLength;
+  unsigned char nSecondLow;
+  unsigned char nSecondHigh;
+};
+constexpr Utf8Lead kUtf8Leads[] = {{0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF},
+                                   {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F},
+                                   {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+                                   {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F}};
+constexpr unsigned char kUtf8Single = 0x80;  // bytes below it stand alone
+constexpr unsigned char kUtf8LaterLow = 0x80;
+constexpr unsigned char kUtf8LaterHigh = 0xBF;
+
+bool IsUtf8(std::string_view text) {
+  const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char nLead = byteAt(i);
+    if (nLead < kUtf8Single) {
+      ++i;
+      continue;
+    }
+    const Utf8Lead* pLead = std::find_if(
+        std::begin(kUtf8Leads), std::end(kUtf8Leads),
+        [&](const Utf8Lead& lead) { return lead.nFirst <= nLead && nLead <= lead.nLast; });
+    if (pLead == std::end(kUtf8Leads) || text.size() - i < pLead->nLength) return false;
+    for (size_t k = 1; k < pLead->nLength; ++k) {
+      const unsigned char nLow = k == 1 ? pLead->nSecondLow : kUtf8LaterLow;
+      const unsigned char nHigh = k == 1 ? pLead->nSecondHigh : kUtf8LaterHigh;
+      if (byteAt(i + k) < nLow || byteAt(i + k) > nHigh) return false;
+    }
+    i += pLead->nLength;
+  }
+  return true;
+}
 
 Fields Split(std::string_view text, char cSeparator) {
   Fields vFields;
@@ -95,7 +138,8 @@ template <class ReadRow>
 void ReadTable(const std::string& strPath, std::string_view header, ReadRow readRow) {
   std::ifstream file(strPath);
   if (!file) throw std::runtime_error(strPath + ": cannot be opened");
-  const size_t nColumns = Split(header, '\t').size();
+  const Fields vColumns = Split(header, '\t');
+  const size_t nColumns = vColumns.size();
   std::string strLine;
   const auto nextLine = [&] {
     if (!std::getline(file, strLine)) return false;
@@ -112,6 +156,11 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
       if (vFields.size() != nColumns) {
         throw LineError(std::to_string(nColumns) + " fields are needed, not " +
                         std::to_string(vFields.size()));
+      }
+      for (size_t i = 0; i < nColumns; ++i) {
+        if (!IsUtf8(vFields[i])) {
+          throw LineError("the " + std::string(vColumns[i]) + " field is not UTF-8");
+        }
       }
       readRow(vFields);
     }
