@@ -37,6 +37,18 @@ TEST(MapSource, ReadsARoadWhateverEndsItsLine) {
   EXPECT_TRUE(source.m_vPostalCodes.empty());
 }
 
+TEST(MapSource, SkipsAByteOrderMarkBeforeTheHeader) {
+  const TempDir folder;
+  folder.WriteText("cities.tsv", "\xEF\xBB\xBF" + kCities);
+  folder.WriteText("postal_codes.tsv",
+                   "\xEF\xBB\xBF" + kCodes + "97001\tUSA\tOR\tElmford\t1\t1\r\n");
+  const MapSource source = ReadMapSource(folder.Path());
+  ASSERT_EQ(source.m_vCities.size(), 1U);
+  EXPECT_EQ(source.m_vCities[0].m_place.m_strCountry, "USA");
+  ASSERT_EQ(source.m_vPostalCodes.size(), 1U);
+  EXPECT_EQ(source.m_vPostalCodes[0].m_strCode, "97001");
+}
+
 TEST(MapSource, NamesTheFileAndLineOfAFault) {
   const std::string strRoad = kRoads + "USA\tOR\tElmford\tElm St\t";
   const struct {
@@ -45,6 +57,10 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
     const char* szError;
   } cases[] = {
       {"cities.tsv", "", ":1: the header"},
+      {"cities.tsv", "\xEF\xBB\xBF", ":1: the header"},
+      {"cities.tsv", "\xEF\xBB\xBF\xEF\xBB\xBF" + kCities, ":1: the header"},
+      {"postal_codes.tsv", kCodes + "1\t\xEF\xBB\xBFUSA\tOR\tElmford\t1\t1\n",
+       ":2: Elmford, OR, \xEF\xBB\xBFUSA is not a listed city"},
       {"cities.tsv", kCities + "USA\tOR\tElmford\t1\t1\n", ":3: Elmford, OR, USA is listed twice"},
       {"cities.tsv", kCities + "\nUSA\tOR\tAsh\t1\n", ":4: 5 fields are needed, not 4"},
       {"cities.tsv", kCities + "USA\t\tAsh\t1\t1\n", ":3: a country, a state and a city"},

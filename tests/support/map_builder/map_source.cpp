@@ -21,6 +21,9 @@ constexpr std::string_view kPostalCodeHeader = "code\tcountry\tstate\tcity\tlat\
 constexpr std::string_view kRoadHeader =
     "country\tstate\tcity\tname\tleft_from\tleft_to\tright_from\tright_to\tshape";
 
+// Some editors begin a UTF-8 file with this mark. It is not part of the header.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // What is wrong with a line. ReadTable adds where it stands.
 using LineError = std::invalid_argument;
 
@@ -149,7 +152,11 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
 
   size_t nLine = 1;
   try {
-    if (!nextLine() || strLine != header) throw LineError("the header must be " + Quoted(header));
+    const bool bHeader = nextLine();
+    if (strLine.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+      strLine.erase(0, kByteOrderMark.size());
+    }
+    if (!bHeader || strLine != header) throw LineError("the header must be " + Quoted(header));
     while (++nLine, nextLine()) {
       if (strLine.empty()) continue;
       const Fields vFields = Split(strLine, '\t');
