@@ -124,8 +124,12 @@ std::vector<BinPoint> ParseShape(std::string_view text) {
   return vShape;
 }
 
-SourceNumbers ParseNumbers(std::string_view from, std::string_view to) {
+SourceNumbers ParseNumbers(std::string_view from, std::string_view to, const char* szSide) {
   if (from.empty() && to.empty()) return {};
+  if (from.empty() || to.empty()) {
+    throw LineError(std::string("the ") + szSide +
+                    " side has one house number: a side takes both columns or neither");
+  }
   return {ParseNumber<uint32_t>(from, "house number"), ParseNumber<uint32_t>(to, "house number")};
 }
 
@@ -193,8 +197,8 @@ class SourceReader {
 
   void AddRoad(const Fields& v) {
     m_source.m_vRoads.push_back({ListedPlace(v[0], v[1], v[2]), std::string(v[3]),
-                                 ParseNumbers(v[4], v[5]), ParseNumbers(v[6], v[7]),
-                                 ParseShape(v[8])});
+                                 ParseNumbers(v[4], v[5], "left"),
+                                 ParseNumbers(v[6], v[7], "right"), ParseShape(v[8])});
   }
 
   MapSource Take() { return std::move(m_source); }
