@@ -37,6 +37,19 @@ TEST(MapSource, ReadsARoadWhateverEndsItsLine) {
   EXPECT_TRUE(source.m_vPostalCodes.empty());
 }
 
+TEST(MapSource, RoundsPositionsToFiveDecimals) {
+  const struct {
+    const char* szDegrees;
+    int32_t nStored;  // millionths of a degree
+  } cases[] = {{"45.123454999", 45123450}, {"45.123455", 45123460}, {"-45.123455", -45123460},
+               {"0.0000049", 0},           {"-0.000005", -10},      {"0.000035", 30}};
+  for (const auto& c : cases) {
+    const TempDir folder;
+    folder.WriteText("cities.tsv", kCities + "USA\tOR\tAsh\t" + c.szDegrees + "\t1\n");
+    EXPECT_EQ(ReadMapSource(folder.Path()).m_vCities.at(1).m_center.m_nY, c.nStored) << c.szDegrees;
+  }
+}
+
 TEST(MapSource, SkipsAByteOrderMarkBeforeTheHeader) {
   const TempDir folder;
   folder.WriteText("cities.tsv", "\xEF\xBB\xBF" + kCities);
