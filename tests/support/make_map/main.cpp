@@ -12,6 +12,11 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kMisuse = 2;
 
+// "1 city", "2 cities".
+std::string Counted(size_t nCount, const char* szOne, const char* szMany) {
+  return std::to_string(nCount) + ' ' + (nCount == 1 ? szOne : szMany);
+}
+
 int Usage() {
   std::cerr << "usage: make-map SOURCE_DIR OUT_DIR [--plain]\n";
   return kMisuse;
@@ -37,9 +42,9 @@ int main(int argc, char** argv) {
   try {
     const test::MapSource source = test::ReadMapSource(vFolders[0]);
     test::BuildMap(source, vFolders[1], options);
-    std::cout << vFolders[1] << ": " << source.m_vCities.size() << " cities, "
-              << source.m_vPostalCodes.size() << " postal codes, " << source.m_vRoads.size()
-              << " roads\n";
+    std::cout << vFolders[1] << ": " << Counted(source.m_vCities.size(), "city", "cities") << ", "
+              << Counted(source.m_vPostalCodes.size(), "postal code", "postal codes") << ", "
+              << Counted(source.m_vRoads.size(), "road", "roads") << '\n';
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "make-map: " << error.what() << '\n';
