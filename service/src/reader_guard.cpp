@@ -23,7 +23,8 @@ ReaderGuard::ReaderGuard(int nServiceId, const ReaderGuard* pLender)
   if (!m_bShared) t_pHolder = this;
 }
 
-bool ReaderGuard::IsHeld(int nServiceId) { return HolderOf(nServiceId) != nullptr; }
+// A guard that shares a reader lies inside the one that lent it.
+bool ReaderGuard::IsInside() { return t_pHolder != nullptr; }
 
 const ReaderGuard* ReaderGuard::HolderOf(int nServiceId) {
   for (const ReaderGuard* pGuard = t_pHolder; pGuard; pGuard = pGuard->m_pOuter) {

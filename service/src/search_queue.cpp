@@ -18,9 +18,11 @@ constexpr int kSearchesPerHold = 32;
 }  // namespace
 
 void SearchQueue::Run(const std::function<void()>& search) {
-  // Its place would never be freed, and every later search of the service would wait for it.
-  if (ReaderGuard::IsHeld(m_nServiceId)) {
-    throw std::logic_error("a thread that holds a reader of the service cannot wait in its line");
+  // The line could wait for ever on this thread's readers: the holder may wait for one of them to
+  // get its own, and it runs a search that waits where this thread's guards are not seen, so that
+  // the search's guards wait for them too.
+  if (ReaderGuard::IsInside()) {
+    throw std::logic_error("a thread inside a reader guard cannot wait in a line of searches");
   }
   Search own(search);
   std::future<bool> turn;

@@ -154,24 +154,52 @@ TEST_F(SearchQueueThreads, GivesUpAHoldAtAFaultAndLeavesFaultsAndErrorsWithTheir
   }
 }
 
+// On the default quotas each service has one reader. A search that waits runs on the holder's
+// thread, where the guards of its caller are not seen: a search of this caller, who holds the only
+// reverse reader, would wait for that reader there for ever, and the caller for its search. The
+// holder's own search lasts until the caller is back, or long enough for it to be in line.
+TEST_F(SearchQueueThreads, RefusesToLineUpAThreadInsideAGuardOfAnotherService) {
+  ASSERT_EQ(Start(), kStartUpOk);
+  SearchQueue queue(kServiceAC);
+  std::promise<void> holding;
+  std::promise<void> callerBack;
+  std::future<void> back = callerBack.get_future();
+  auto holder = std::async(std::launch::async, [&] {
+    queue.Run([&] {
+      holding.set_value();
+      back.wait_for(std::chrono::milliseconds(200));
+    });
+  });
+  holding.get_future().wait();
+  std::string strName = "not run";
+  const auto lookUp = [&] { strName = NameOf(kBase, kServiceRgc); };
+  {
+    const ReaderGuard reverse(kServiceRgc);
+    EXPECT_THROW(queue.Run(lookUp), std::logic_error);
+    callerBack.set_value();
+  }
+  holder.get();
+  EXPECT_EQ(strName, "not run");
+  queue.Run(lookUp);
+  EXPECT_EQ(strName, "base");
+}
+
 using SearchQueueCalls = ServiceFixture;
 
-// In line behind a holder that waits for this very reader, neither would ever move again, nor would
-// any later search of the service.
-TEST_F(SearchQueueCalls, RefusesToLineUpAThreadThatHoldsAReaderOfTheService) {
+// A search that waits runs on another thread, which sees none of this thread's guards. A guard of
+// the service that can have no reader counts too.
+TEST_F(SearchQueueCalls, RefusesToLineUpAThreadInsideAGuardOfAnyService) {
+  constexpr int kServiceWithoutReaders = 32;
   ASSERT_EQ(Start(), kStartUpOk);
   SearchQueue queue(kServiceAC);
   int nRun = 0;
   const auto search = [&] { ++nRun; };
-  {
-    const ReaderGuard held(kServiceAC);
-    EXPECT_THROW(queue.Run(search), std::logic_error);
-    SearchQueue(kServiceRgc).Run(search);
-    const ReaderGuard reverse(kServiceRgc);
-    EXPECT_THROW(queue.Run(search), std::logic_error);
+  for (const int nGuarded : {kServiceAC, kServiceRgc, kServiceWithoutReaders}) {
+    const ReaderGuard guard(nGuarded);
+    EXPECT_THROW(queue.Run(search), std::logic_error) << nGuarded;
   }
   queue.Run(search);
-  EXPECT_EQ(nRun, 2);
+  EXPECT_EQ(nRun, 1);
 }
 
 }  // namespace

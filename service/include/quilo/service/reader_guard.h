@@ -20,8 +20,8 @@ class ReaderGuard {
   ReaderGuard(const ReaderGuard&) = delete;
   ReaderGuard& operator=(const ReaderGuard&) = delete;
 
-  // Whether this thread holds a reader of the service through a guard.
-  static bool IsHeld(int nServiceId);
+  // Whether this thread is inside a guard of any service, with a reader or without.
+  static bool IsInside();
 
   // Null when the service can have none.
   VeskReader* const m_pReader;

@@ -25,7 +25,7 @@ class SearchQueue {
   // Runs the search in this thread or in one that holds a reader of the service. Either way, the
   // watches of this thread see the search's read faults and no others, and what it throws comes
   // out here. The search's lookups share the reader through their guards. Throws std::logic_error
-  // on a thread that holds a reader of the service.
+  // on a thread that is inside a reader guard of any service, even one that has no reader.
   void Run(const std::function<void()>& search);
 
  private:
