@@ -1,5 +1,6 @@
 #include "quilo/service/reader_guard.h"
 
+#include "common/base/assertion.h"
 #include "quilo/service/service_manager.h"
 
 namespace quilo {
@@ -35,6 +36,9 @@ const ReaderGuard* ReaderGuard::HolderOf(int nServiceId) {
 
 ReaderGuard::~ReaderGuard() {
   if (m_bShared) return;
+  // One that ended before a guard made inside it, as one kept in an optional may, would leave the
+  // thread's chain on a freed guard.
+  VESK_ASSERT(t_pHolder == this);
   t_pHolder = m_pOuter;
   if (m_watch.SawFault()) {
     Proxy().DiscardVeskReader(m_nServiceId, m_pReader);

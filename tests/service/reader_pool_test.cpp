@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -150,6 +151,21 @@ TEST_F(ReaderPoolThreads, LetsTheGuardsOfOneThreadAndServiceShareTheirReader) {
   VeskReader* pOther = other.get();
   EXPECT_NE(pOther, nullptr);
   Proxy().ReleaseVeskReader(kServiceAC, pOther);
+}
+
+using ReaderGuardDeathTest = ServiceFixture;
+
+// Ending last, the inner guard would leave the thread's chain of guards on the freed outer one.
+TEST_F(ReaderGuardDeathTest, StopsWhenAGuardEndsBeforeOneMadeInsideIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(Start(), kStartUpOk);
+  EXPECT_DEATH(
+      {
+        std::optional<ReaderGuard> search(std::in_place, kServiceAC);
+        const ReaderGuard reverse(kServiceRgc);
+        search.reset();
+      },
+      "~ReaderGuard.*: assertion \"t_pHolder == this\" failed");
 }
 
 TEST_F(ReaderPoolThreads, GivesNullToAServiceThatCanNeverBeServed) {

@@ -4,7 +4,8 @@
 // guards of other services were made since, so that a search can hold one reader throughout its
 // lookups rather than borrow one for each.
 //
-// A reader that could not read a file is not lent again, so that no cache keeps the failure.
+// The guards of a thread end innermost first; one that does not stops the process. A reader that
+// could not read a file is not lent again, so that no cache keeps the failure.
 #pragma once
 
 #include "common/stream/read_faults.h"
