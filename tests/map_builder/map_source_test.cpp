@@ -7,6 +7,8 @@
 namespace test {
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kCities = "country\tstate\tcity\tlat\tlon\nUSA\tOR\tElmford\t45.9\t-119.5\n";
 const std::string kCodes = "code\tcountry\tstate\tcity\tlat\tlon\n";
 const std::string kRoads =
@@ -87,6 +89,14 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
        ":2: the code field is not UTF-8"},
       {"roads.tsv", kRoads + "USA\tO\xE0\x80\xAF\tElmford\t\t\t\t\t\t1 1,2 2\n",
        ":2: the state field is not UTF-8"},
+      {"cities.tsv", kCities + "USA\tOR\tSage\0wick\t1\t1\n"s,
+       ":3: the city field holds the control character U+0000"},
+      {"postal_codes.tsv", kCodes + "97001\tUSA\tOR\tElmford\t1\t1\r\r\n",
+       ":2: the lon field holds the control character U+000D"},
+      {"cities.tsv", kCities + "USA\tOR\tAsh\x1F\t1\t1\n",
+       ":3: the city field holds the control character U+001F"},
+      {"roads.tsv", kRoads + "USA\tOR\tElmford\tElm\rSt\t\t\t\t\t1 1,2 2\n",
+       ":2: the name field holds the control character U+000D"},
       {"roads.tsv", strRoad + "1\t\t\t\t1 1,2 2\n",
        ":2: the left side has one house number: a side takes both columns or neither"},
       {"roads.tsv", strRoad + "\t7\t2\t8\t1 1,2 2\n", ":2: the left side has one house number"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,6 +48,9 @@ constexpr unsigned char kUtf8Single = 0x80;  // bytes below it stand alone
 constexpr unsigned char kUtf8LaterLow = 0x80;
 constexpr unsigned char kUtf8LaterHigh = 0xBF;
 
+// U+0000 to U+001F. A field never holds the tab, which separates fields.
+constexpr unsigned char kLastControl = 0x1F;
+
 bool IsUtf8(std::string_view text) {
   const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   size_t i = 0;
@@ -68,6 +72,17 @@ bool IsUtf8(std::string_view text) {
     i += pLead->nLength;
   }
   return true;
+}
+
+// The first control character of a field, as U+XXXX, or nothing when it has none.
+std::string ControlCharacterIn(std::string_view text) {
+  const auto it = std::find_if(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) <= kLastControl;
+  });
+  if (it == text.end()) return {};
+  char szCodePoint[sizeof "U+0000"];
+  std::snprintf(szCodePoint, sizeof szCodePoint, "U+%04X", static_cast<unsigned char>(*it));
+  return szCodePoint;
 }
 
 Fields Split(std::string_view text, char cSeparator) {
@@ -169,8 +184,10 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
                         std::to_string(vFields.size()));
       }
       for (size_t i = 0; i < nColumns; ++i) {
-        if (!IsUtf8(vFields[i])) {
-          throw LineError("the " + std::string(vColumns[i]) + " field is not UTF-8");
+        const std::string strField = "the " + std::string(vColumns[i]) + " field";
+        if (!IsUtf8(vFields[i])) throw LineError(strField + " is not UTF-8");
+        if (const std::string strControl = ControlCharacterIn(vFields[i]); !strControl.empty()) {
+          throw LineError(strField + " holds the control character " + strControl);
         }
       }
       readRow(vFields);
