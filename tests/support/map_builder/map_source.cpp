@@ -178,6 +178,9 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
     if (!bHeader || strLine != header) throw LineError("the header must be " + Quoted(header));
     while (++nLine, nextLine()) {
       if (strLine.empty()) continue;
+      if (strLine.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+        throw LineError("the line begins with a byte-order mark, which only the header may");
+      }
       const Fields vFields = Split(strLine, '\t');
       if (vFields.size() != nColumns) {
         throw LineError(std::to_string(nColumns) + " fields are needed, not " +
@@ -202,6 +205,12 @@ class SourceReader {
  public:
   void AddCity(const Fields& v) {
     const Place place = ParsePlace(v[0], v[1], v[2]);
+    // Address search matches the country exactly, and asks for it in capital letters.
+    if (const std::string strUpper = GeocodeStringUtils::StringToUpper(place.m_strCountry);
+        strUpper != place.m_strCountry) {
+      throw LineError("the country " + Quoted(place.m_strCountry) +
+                      " is not in capital letters: address search looks for " + Quoted(strUpper));
+    }
     if (!m_places.insert(place).second) throw LineError(place.ToString() + " is listed twice");
     m_source.m_vCities.push_back({place, ParsePosition(v[3], v[4])});
   }
