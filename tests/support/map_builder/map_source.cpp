@@ -217,6 +217,10 @@ class SourceReader {
 
   void AddPostalCode(const Fields& v) {
     if (v[0].empty()) throw LineError("the postal code is empty");
+    // Address search takes only digits for a postal code.
+    if (!GeocodeStringUtils::IsStringAllNumber(v[0])) {
+      throw LineError(Quoted(v[0]) + " is not a postal code: a code is digits alone");
+    }
     m_source.m_vPostalCodes.push_back(
         {std::string(v[0]), ListedPlace(v[1], v[2], v[3]), ParsePosition(v[4], v[5])});
   }
