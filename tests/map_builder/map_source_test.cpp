@@ -64,6 +64,19 @@ TEST(MapSource, SkipsAByteOrderMarkBeforeTheHeader) {
   EXPECT_EQ(source.m_vPostalCodes[0].m_strCode, "97001");
 }
 
+TEST(MapSource, TakesCodesOfDigitsAtAnyLengthAndOneCodeInSeveralCities) {
+  const TempDir folder;
+  folder.WriteText("cities.tsv", kCities + "USA\tOR\tAsh\t1\t1\n");
+  folder.WriteText("postal_codes.tsv", kCodes + "9799\tUSA\tOR\tElmford\t1\t1\n" +
+                                           "123456\tUSA\tOR\tElmford\t2\t2\n" +
+                                           "9799\tUSA\tOR\tAsh\t3\t3\n");
+  std::vector<std::string> vCodes;
+  for (const SourcePostalCode& code : ReadMapSource(folder.Path()).m_vPostalCodes) {
+    vCodes.push_back(code.m_strCode + " " + code.m_place.m_strCity);
+  }
+  EXPECT_EQ(vCodes, (std::vector<std::string>{"9799 Elmford", "123456 Elmford", "9799 Ash"}));
+}
+
 TEST(MapSource, NamesTheFileAndLineOfAFault) {
   const std::string strRoad = kRoads + "USA\tOR\tElmford\tElm St\t";
   const struct {
@@ -97,6 +110,10 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
       {"postal_codes.tsv", kCodes + "97001-1234\tUSA\tOR\tElmford\t1\t1\n",
        ":2: \"97001-1234\" is not a"},
       {"postal_codes.tsv", kCodes + "A1B2C3\tUSA\tOR\tElmford\t1\t1\n", ":2: \"A1B2C3\" is not a"},
+      {"postal_codes.tsv",
+       kCodes + "97001\tUSA\tOR\tElmford\t1\t1\n\n97002\tUSA\tOR\tElmford\t1\t1\n" +
+           "97001\tUSA\tOR\tElmford\t2\t2\n",
+       ":5: 97001 is listed twice in Elmford, OR, USA, first on line 2"},
       {"cities.tsv", kCities + "USA\tOR\tCaf\xE9\t1\t1\n", ":3: the city field is not UTF-8"},
       {"postal_codes.tsv", kCodes + "97\xC0\xB0\tUSA\tOR\tElmford\t1\t1\n",
        ":2: the code field is not UTF-8"},

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -155,7 +156,8 @@ Place ParsePlace(std::string_view country, std::string_view state, std::string_v
   return {std::string(country), std::string(state), std::string(city)};
 }
 
-// Calls `readRow` with the fields of every line but the header and those that are empty.
+// Calls `readRow` with the fields and the number of every line but the header and those that are
+// empty.
 template <class ReadRow>
 void ReadTable(const std::string& strPath, std::string_view header, ReadRow readRow) {
   std::ifstream file(strPath);
@@ -193,7 +195,7 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
           throw LineError(strField + " holds the control character " + strControl);
         }
       }
-      readRow(vFields);
+      readRow(vFields, nLine);
     }
     if (file.bad()) throw LineError("cannot be read");
   } catch (const LineError& error) {
@@ -215,14 +217,22 @@ class SourceReader {
     m_source.m_vCities.push_back({place, ParsePosition(v[3], v[4])});
   }
 
-  void AddPostalCode(const Fields& v) {
+  void AddPostalCode(const Fields& v, size_t nLine) {
     if (v[0].empty()) throw LineError("the postal code is empty");
     // Address search takes only digits for a postal code.
     if (!GeocodeStringUtils::IsStringAllNumber(v[0])) {
       throw LineError(Quoted(v[0]) + " is not a postal code: a code is digits alone");
     }
-    m_source.m_vPostalCodes.push_back(
-        {std::string(v[0]), ListedPlace(v[1], v[2], v[3]), ParsePosition(v[4], v[5])});
+    SourcePostalCode code{std::string(v[0]), ListedPlace(v[1], v[2], v[3]),
+                          ParsePosition(v[4], v[5])};
+    // Two positions for one code in one city would answer a question for it twice.
+    const auto [itFirst, bNew] =
+        m_codeLines.emplace(std::pair(code.m_strCode, code.m_place), nLine);
+    if (!bNew) {
+      throw LineError(code.m_strCode + " is listed twice in " + code.m_place.ToString() +
+                      ", first on line " + std::to_string(itFirst->second));
+    }
+    m_source.m_vPostalCodes.push_back(std::move(code));
   }
 
   void AddRoad(const Fields& v) {
@@ -242,19 +252,22 @@ class SourceReader {
 
   MapSource m_source;
   std::set<Place> m_places;
+  std::map<std::pair<std::string, Place>, size_t> m_codeLines;  // the line of each code in a city
 };
 
 }  // namespace
 
 MapSource ReadMapSource(const std::string& strFolder) {
   SourceReader reader;
-  ReadTable(strFolder + "/cities.tsv", kCityHeader, [&](const Fields& v) { reader.AddCity(v); });
+  ReadTable(strFolder + "/cities.tsv", kCityHeader,
+            [&](const Fields& v, size_t) { reader.AddCity(v); });
   if (const std::string strPath = strFolder + "/postal_codes.tsv";
       std::filesystem::exists(strPath)) {
-    ReadTable(strPath, kPostalCodeHeader, [&](const Fields& v) { reader.AddPostalCode(v); });
+    ReadTable(strPath, kPostalCodeHeader,
+              [&](const Fields& v, size_t nLine) { reader.AddPostalCode(v, nLine); });
   }
   if (const std::string strPath = strFolder + "/roads.tsv"; std::filesystem::exists(strPath)) {
-    ReadTable(strPath, kRoadHeader, [&](const Fields& v) { reader.AddRoad(v); });
+    ReadTable(strPath, kRoadHeader, [&](const Fields& v, size_t) { reader.AddRoad(v); });
   }
   return reader.Take();
 }
