@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "support/common/temp_dir.h"
 
 namespace test {
@@ -145,6 +147,12 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
     EXPECT_THAT(ErrorOf(folder), testing::StartsWith(strPath + c.szError));
   }
   EXPECT_THAT(ErrorOf(TempDir()), testing::EndsWith("cities.tsv: cannot be opened"));
+  for (const std::string strFile : {"cities.tsv", "postal_codes.tsv", "roads.tsv"}) {
+    const TempDir folder;
+    if (strFile != "cities.tsv") folder.WriteText("cities.tsv", kCities);
+    std::filesystem::create_directory(folder.Path(strFile));
+    EXPECT_EQ(ErrorOf(folder), folder.Path(strFile) + ": cannot be read as a file");
+  }
 }
 
 TEST(MapSource, TakesWellFormedUtf8AndRefusesAnythingElse) {

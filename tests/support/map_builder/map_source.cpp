@@ -162,6 +162,10 @@ template <class ReadRow>
 void ReadTable(const std::string& strPath, std::string_view header, ReadRow readRow) {
   std::ifstream file(strPath);
   if (!file) throw std::runtime_error(strPath + ": cannot be opened");
+  // A folder opens too, and reads as if it were empty.
+  if (std::error_code error; !std::filesystem::is_regular_file(strPath, error)) {
+    throw std::runtime_error(strPath + ": cannot be read as a file");
+  }
   const Fields vColumns = Split(header, '\t');
   const size_t nColumns = vColumns.size();
   std::string strLine;
