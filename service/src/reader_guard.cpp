@@ -6,8 +6,7 @@
 namespace quilo {
 namespace {
 
-// The guard that borrowed the reader that this thread took last, and through its outer guards
-// those of the readers that it took before.
+// The guard that this thread made last, and through its outer guards those that it made before.
 thread_local const ReaderGuard* t_pHolder = nullptr;
 
 ServiceManagerProxy& Proxy() { return *ServiceManager::GetInstance()->m_pProxy; }
@@ -21,10 +20,9 @@ ReaderGuard::ReaderGuard(int nServiceId, const ReaderGuard* pLender)
       m_bShared(pLender != nullptr),
       m_pOuter(t_pHolder),
       m_nServiceId(nServiceId) {
-  if (!m_bShared) t_pHolder = this;
+  t_pHolder = this;
 }
 
-// A guard that shares a reader lies inside the one that lent it.
 bool ReaderGuard::IsInside() { return t_pHolder != nullptr; }
 
 const ReaderGuard* ReaderGuard::HolderOf(int nServiceId) {
@@ -35,11 +33,11 @@ const ReaderGuard* ReaderGuard::HolderOf(int nServiceId) {
 }
 
 ReaderGuard::~ReaderGuard() {
-  if (m_bShared) return;
   // One that ended before a guard made inside it, as one kept in an optional may, would leave the
-  // thread's chain on a freed guard.
+  // thread's chain on a freed guard; a lender would also give back the reader of its sharers.
   VESK_ASSERT(t_pHolder == this);
   t_pHolder = m_pOuter;
+  if (m_bShared) return;
   if (m_watch.SawFault()) {
     Proxy().DiscardVeskReader(m_nServiceId, m_pReader);
   } else {

@@ -155,17 +155,21 @@ TEST_F(ReaderPoolThreads, LetsTheGuardsOfOneThreadAndServiceShareTheirReader) {
 
 using ReaderGuardDeathTest = ServiceFixture;
 
-// Ending last, the inner guard would leave the thread's chain of guards on the freed outer one.
+// Ending last, the inner guard would leave the thread's chain of guards on the freed outer one; a
+// lender that ended first would also give back the reader that its sharer still reads.
 TEST_F(ReaderGuardDeathTest, StopsWhenAGuardEndsBeforeOneMadeInsideIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ASSERT_EQ(Start(), kStartUpOk);
-  EXPECT_DEATH(
-      {
-        std::optional<ReaderGuard> search(std::in_place, kServiceAC);
-        const ReaderGuard reverse(kServiceRgc);
-        search.reset();
-      },
-      "~ReaderGuard.*: assertion \"t_pHolder == this\" failed");
+  for (const int nInner : {kServiceRgc, kServiceAC}) {
+    EXPECT_DEATH(
+        {
+          std::optional<ReaderGuard> search(std::in_place, kServiceAC);
+          const ReaderGuard inner(nInner);
+          search.reset();
+        },
+        "~ReaderGuard.*: assertion \"t_pHolder == this\" failed")
+        << "inner guard of service " << nInner;
+  }
 }
 
 TEST_F(ReaderPoolThreads, GivesNullToAServiceThatCanNeverBeServed) {

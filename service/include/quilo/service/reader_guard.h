@@ -4,8 +4,10 @@
 // guards of other services were made since, so that a search can hold one reader throughout its
 // lookups rather than borrow one for each.
 //
-// The guards of a thread end innermost first; one that does not stops the process. A reader that
-// could not read a file is not lent again, so that no cache keeps the failure.
+// The guards of a thread end innermost first, those that share a reader as well as those that
+// borrowed one: a guard that ends while one made after it on the thread lives stops the process. A
+// guard that shares gives nothing back. A reader that could not read a file is not lent again, so
+// that no cache keeps the failure.
 #pragma once
 
 #include "common/stream/read_faults.h"
@@ -30,7 +32,7 @@ class ReaderGuard {
  private:
   // Whether the reader is that of an outer guard of the thread.
   const bool m_bShared;
-  // The guard of the reader this thread took last when this one was made, or null.
+  // The guard this thread made last before this one, or null.
   const ReaderGuard* const m_pOuter;
   const int m_nServiceId;
   ReadFaultWatch m_watch;
@@ -38,7 +40,8 @@ class ReaderGuard {
   // Shares the reader of the lender, if there is one.
   ReaderGuard(int nServiceId, const ReaderGuard* pLender);
 
-  // The guard that borrowed the reader of the service that this thread holds, or null.
+  // The innermost guard of the service on this thread, or null. It holds the reader that the
+  // thread has of the service, borrowed or shared.
   static const ReaderGuard* HolderOf(int nServiceId);
 };
 
