@@ -20,7 +20,8 @@ constexpr int kSearchesPerHold = 32;
 void SearchQueue::Run(const std::function<void()>& search) {
   // The line could wait for ever on this thread's readers: the holder may wait for one of them to
   // get its own, and it runs a search that waits where this thread's guards are not seen, so that
-  // the search's guards wait for them too.
+  // the search's guards wait for them too. A guard of a service without readers holds nothing;
+  // refusing a thread inside one too is a precaution, which spares the caller knowing the quotas.
   if (ReaderGuard::IsInside()) {
     throw std::logic_error("a thread inside a reader guard cannot wait in a line of searches");
   }
