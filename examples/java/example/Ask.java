@@ -6,6 +6,7 @@ import com.google.protobuf.InvalidProtocolBufferException;
 import java.util.List;
 import java.util.Locale;
 import java.util.regex.Pattern;
+import java.util.stream.Collectors;
 
 /**
  * Asks a map one question from the command line. Exits with 1 when there is no answer, and with 2
@@ -26,7 +27,7 @@ public final class Ask {
     try {
       if (!EmbeddedEntityJNI.Initialize(args[0], args[0])) fail("No map opens in " + args[0]);
       print(answer(List.of(args).subList(1, args.length)));
-    } catch (BadPosition e) {
+    } catch (BadPosition | ExtraWords e) {
       fail(e.getMessage());
     } catch (IndexOutOfBoundsException | IllegalArgumentException e) {
       fail(USAGE);
@@ -57,7 +58,9 @@ public final class Ask {
 
   /** Words after a form's last argument would go unread, so the question is refused instead. */
   private static void refuseBeyond(List<String> question, int arguments) {
-    if (question.size() > 1 + arguments) throw new IllegalArgumentException(question.toString());
+    if (question.size() > 1 + arguments) {
+      throw new ExtraWords(question.subList(1 + arguments, question.size()));
+    }
   }
 
   private static List<String> describe(List<Entity> entities) {
@@ -92,6 +95,19 @@ public final class Ask {
   private static final class BadPosition extends RuntimeException {
     BadPosition(String text, String problem) {
       super('"' + text + "\" is not a position: " + problem);
+    }
+  }
+
+  /** Words beyond a question's last argument; the message names them and gives the usage. */
+  private static final class ExtraWords extends RuntimeException {
+    ExtraWords(List<String> words) {
+      super(
+          words.stream().map(word -> '"' + word + '"').collect(Collectors.joining(", "))
+              + (words.size() == 1
+                  ? " is one argument too many"
+                  : " are " + words.size() + " arguments too many")
+              + "\n"
+              + USAGE);
     }
   }
 

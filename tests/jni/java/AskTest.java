@@ -9,21 +9,26 @@ import java.util.List;
  * does. Argument: the folder of the map.
  */
 public final class AskTest {
-  /** The first line is an answer's on standard output, or a complaint's on standard error. */
-  private record Case(List<String> question, int status, String firstLine) {
+  /** The first line of an answer on standard output, or the whole complaint on standard error. */
+  private record Case(List<String> question, int status, String shown) {
     Outcome expected() {
-      return status == 2 ? new Outcome(status, "", firstLine) : new Outcome(status, firstLine, "");
+      return status == 2 ? new Outcome(status, "", shown) : new Outcome(status, shown, "");
     }
   }
 
-  /** The exit status and the first line of each stream, but for the library's log. */
+  /** The exit status, the first line of the output and the complaint, but for the library's log. */
   private record Outcome(int status, String output, String complaint) {}
 
   public static void main(String[] args) throws Exception {
-    String usage = "questions: address STREET_LINE PLACE_LINE [LAT,LON]";
+    String usage =
+        """
+        questions: address STREET_LINE PLACE_LINE [LAT,LON]
+                   reverse LAT,LON
+                   suggest LETTERS LAT,LON""";
     String notTwoNumbers = " is not a position: two numbers are needed, LAT,LON";
     String badLatitude = " is not a position: the latitude is outside -90..90";
     String badLongitude = " is not a position: the longitude is outside -180..180";
+    String oneTooMany = " is one argument too many\n" + usage;
     Case[] cases = {
       new Case(
           List.of("reverse", "45.8990,-119.4971"),
@@ -50,9 +55,16 @@ public final class AskTest {
           List.of("address", "150 Main St", "Elmford, OR", "91,0"), 2, "\"91,0\"" + badLatitude),
       new Case(List.of("where", "45.9,-119.5"), 2, usage),
       new Case(List.of("reverse"), 2, usage),
-      new Case(List.of("reverse", "45.8990,-119.4971", "extra"), 2, usage),
-      new Case(List.of("suggest", "elm", "45.9,-119.5", "extra"), 2, usage),
-      new Case(List.of("address", "150 Main St", "Elmford, OR", "45.9,-119.5", "extra"), 2, usage),
+      new Case(List.of("reverse", "45.8990,-119.4971", "extra"), 2, "\"extra\"" + oneTooMany),
+      new Case(List.of("suggest", "elm", "45.9,-119.5", "x"), 2, "\"x\"" + oneTooMany),
+      new Case(
+          List.of("address", "150 Main St", "Elmford, OR", "45.9,-119.5", "Main St"),
+          2,
+          "\"Main St\"" + oneTooMany),
+      new Case(
+          List.of("reverse", "45.9,-119.5", "a", "b c"),
+          2,
+          "\"a\", \"b c\" are 2 arguments too many\n" + usage),
     };
     List<String> failures = new ArrayList<>();
     for (Case c : cases) {
@@ -75,16 +87,15 @@ public final class AskTest {
     command.addAll(question);
     Process process = new ProcessBuilder(command).start();
     // Both streams are a few lines long, so neither fills while the other is read.
-    String output = firstLine(process.getInputStream());
-    String complaint = firstLine(process.getErrorStream());
-    return new Outcome(process.waitFor(), output, complaint);
+    List<String> output = lines(process.getInputStream());
+    String complaint = String.join("\n", lines(process.getErrorStream()));
+    return new Outcome(process.waitFor(), output.isEmpty() ? "" : output.get(0), complaint);
   }
 
-  private static String firstLine(InputStream stream) throws IOException {
+  private static List<String> lines(InputStream stream) throws IOException {
     return new String(stream.readAllBytes())
         .lines()
         .filter(line -> !line.startsWith("E/NativeCrashLog"))
-        .findFirst()
-        .orElse("");
+        .toList();
   }
 }
