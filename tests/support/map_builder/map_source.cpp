@@ -156,6 +156,31 @@ Place ParsePlace(std::string_view country, std::string_view state, std::string_v
   return {std::string(country), std::string(state), std::string(city)};
 }
 
+bool BeginsWithByteOrderMark(std::string_view line) {
+  return line.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+}
+
+// The fields of a data line, one for each column, each well-formed UTF-8 without a control
+// character. Throws a LineError for anything else.
+Fields SplitRow(std::string_view line, const Fields& vColumns) {
+  if (BeginsWithByteOrderMark(line)) {
+    throw LineError("the line begins with a byte-order mark, which only the header may");
+  }
+  const Fields vFields = Split(line, '\t');
+  if (vFields.size() != vColumns.size()) {
+    throw LineError(std::to_string(vColumns.size()) + " fields are needed, not " +
+                    std::to_string(vFields.size()));
+  }
+  for (size_t i = 0; i < vFields.size(); ++i) {
+    const std::string strField = "the " + std::string(vColumns[i]) + " field";
+    if (!IsUtf8(vFields[i])) throw LineError(strField + " is not UTF-8");
+    if (const std::string strControl = ControlCharacterIn(vFields[i]); !strControl.empty()) {
+      throw LineError(strField + " holds the control character " + strControl);
+    }
+  }
+  return vFields;
+}
+
 // Calls `readRow` with the fields and the number of every line but the header and those that are
 // empty.
 template <class ReadRow>
@@ -167,7 +192,6 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
     throw std::runtime_error(strPath + ": cannot be read as a file");
   }
   const Fields vColumns = Split(header, '\t');
-  const size_t nColumns = vColumns.size();
   std::string strLine;
   const auto nextLine = [&] {
     if (!std::getline(file, strLine)) return false;
@@ -178,28 +202,10 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
   size_t nLine = 1;
   try {
     const bool bHeader = nextLine();
-    if (strLine.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
-      strLine.erase(0, kByteOrderMark.size());
-    }
+    if (BeginsWithByteOrderMark(strLine)) strLine.erase(0, kByteOrderMark.size());
     if (!bHeader || strLine != header) throw LineError("the header must be " + Quoted(header));
     while (++nLine, nextLine()) {
-      if (strLine.empty()) continue;
-      if (strLine.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
-        throw LineError("the line begins with a byte-order mark, which only the header may");
-      }
-      const Fields vFields = Split(strLine, '\t');
-      if (vFields.size() != nColumns) {
-        throw LineError(std::to_string(nColumns) + " fields are needed, not " +
-                        std::to_string(vFields.size()));
-      }
-      for (size_t i = 0; i < nColumns; ++i) {
-        const std::string strField = "the " + std::string(vColumns[i]) + " field";
-        if (!IsUtf8(vFields[i])) throw LineError(strField + " is not UTF-8");
-        if (const std::string strControl = ControlCharacterIn(vFields[i]); !strControl.empty()) {
-          throw LineError(strField + " holds the control character " + strControl);
-        }
-      }
-      readRow(vFields, nLine);
+      if (!strLine.empty()) readRow(SplitRow(strLine, vColumns), nLine);
     }
     if (file.bad()) throw LineError("cannot be read");
   } catch (const LineError& error) {
@@ -207,16 +213,21 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
   }
 }
 
+// Address search asks for a country in capital letters and matches it exactly, so it would never
+// find one stored otherwise.
+void RequireCapitalLetters(const std::string& strCountry) {
+  if (const std::string strUpper = GeocodeStringUtils::StringToUpper(strCountry);
+      strUpper != strCountry) {
+    throw LineError("the country " + Quoted(strCountry) +
+                    " is not in capital letters: address search looks for " + Quoted(strUpper));
+  }
+}
+
 class SourceReader {
  public:
   void AddCity(const Fields& v) {
     const Place place = ParsePlace(v[0], v[1], v[2]);
-    // Address search matches the country exactly, and asks for it in capital letters.
-    if (const std::string strUpper = GeocodeStringUtils::StringToUpper(place.m_strCountry);
-        strUpper != place.m_strCountry) {
-      throw LineError("the country " + Quoted(place.m_strCountry) +
-                      " is not in capital letters: address search looks for " + Quoted(strUpper));
-    }
+    RequireCapitalLetters(place.m_strCountry);
     if (!m_places.insert(place).second) throw LineError(place.ToString() + " is listed twice");
     m_source.m_vCities.push_back({place, ParsePosition(v[3], v[4])});
   }
