@@ -81,6 +81,9 @@ TEST(MapSource, TakesCodesOfDigitsAtAnyLengthAndOneCodeInSeveralCities) {
 
 TEST(MapSource, NamesTheFileAndLineOfAFault) {
   const std::string strRoad = kRoads + "USA\tOR\tElmford\tElm St\t";
+  // What follows a postal code, and a city's country, on their lines.
+  const std::string strInElmford = "\tUSA\tOR\tElmford\t1\t1\n";
+  const std::string strAsh = "\tOR\tAsh\t1\t1\n";
   const struct {
     const char* szFile;
     std::string strText;
@@ -92,10 +95,10 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
       {"postal_codes.tsv", kCodes + "1\t\xEF\xBB\xBFUSA\tOR\tElmford\t1\t1\n",
        ":2: Elmford, OR, \xEF\xBB\xBFUSA is not a listed city"},
       {"cities.tsv", kCities + "USA\tOR\tElmford\t1\t1\n", ":3: Elmford, OR, USA is listed twice"},
-      {"cities.tsv", kCities + "usa\tOR\tAsh\t1\t1\n",
+      {"cities.tsv", kCities + "usa" + strAsh,
        ":3: the country \"usa\" is not in capital letters: address search looks for \"USA\""},
-      {"cities.tsv", kCities + "Usa\tOR\tAsh\t1\t1\n", ":3: the country \"Usa\" is not in capital"},
-      {"cities.tsv", kCities + "\xEF\xBB\xBFUSA\tOR\tAsh\t1\t1\n",
+      {"cities.tsv", kCities + "Usa" + strAsh, ":3: the country \"Usa\" is not in capital"},
+      {"cities.tsv", kCities + "\xEF\xBB\xBFUSA" + strAsh,
        ":3: the line begins with a byte-order mark, which only the header may"},
       {"roads.tsv", kRoads + "\xEF\xBB\xBFUSA\tOR\tElmford\t\t\t\t\t\t1 1,2 2\n",
        ":2: the line begins with a byte-order mark"},
@@ -105,20 +108,18 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
       {"cities.tsv", kCities + "USA\tOR\tAsh\t1\tnan\n", ":3: 1 nan is not on the earth"},
       {"cities.tsv", kCities + "USA\tOR\tAsh\t1N\t1\n", ":3: \"1N\" is not a latitude"},
       {"postal_codes.tsv", kCodes + "1\tUSA\tWA\tElmford\t1\t1\n", ":2: Elmford, WA, USA is not"},
-      {"postal_codes.tsv", kCodes + "\tUSA\tOR\tElmford\t1\t1\n", ":2: the postal code is empty"},
-      {"postal_codes.tsv", kCodes + "ABCDE\tUSA\tOR\tElmford\t1\t1\n",
+      {"postal_codes.tsv", kCodes + strInElmford, ":2: the postal code is empty"},
+      {"postal_codes.tsv", kCodes + "ABCDE" + strInElmford,
        ":2: \"ABCDE\" is not a postal code: a code is digits alone"},
-      {"postal_codes.tsv", kCodes + "12AB5\tUSA\tOR\tElmford\t1\t1\n", ":2: \"12AB5\" is not a"},
-      {"postal_codes.tsv", kCodes + "97001-1234\tUSA\tOR\tElmford\t1\t1\n",
-       ":2: \"97001-1234\" is not a"},
-      {"postal_codes.tsv", kCodes + "A1B2C3\tUSA\tOR\tElmford\t1\t1\n", ":2: \"A1B2C3\" is not a"},
+      {"postal_codes.tsv", kCodes + "12AB5" + strInElmford, ":2: \"12AB5\" is not a"},
+      {"postal_codes.tsv", kCodes + "97001-1234" + strInElmford, ":2: \"97001-1234\" is not a"},
+      {"postal_codes.tsv", kCodes + "A1B2C3" + strInElmford, ":2: \"A1B2C3\" is not a"},
       {"postal_codes.tsv",
        kCodes + "97001\tUSA\tOR\tElmford\t1\t1\n\n97002\tUSA\tOR\tElmford\t1\t1\n" +
            "97001\tUSA\tOR\tElmford\t2\t2\n",
        ":5: 97001 is listed twice in Elmford, OR, USA, first on line 2"},
       {"cities.tsv", kCities + "USA\tOR\tCaf\xE9\t1\t1\n", ":3: the city field is not UTF-8"},
-      {"postal_codes.tsv", kCodes + "97\xC0\xB0\tUSA\tOR\tElmford\t1\t1\n",
-       ":2: the code field is not UTF-8"},
+      {"postal_codes.tsv", kCodes + "97\xC0\xB0" + strInElmford, ":2: the code field is not UTF-8"},
       {"roads.tsv", kRoads + "USA\tO\xE0\x80\xAF\tElmford\t\t\t\t\t\t1 1,2 2\n",
        ":2: the state field is not UTF-8"},
       {"cities.tsv", kCities + "USA\tOR\tSage\0wick\t1\t1\n"s,
