@@ -1,6 +1,7 @@
 #include "support/map_builder/map_source.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -148,12 +149,42 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
     EXPECT_THAT(ErrorOf(folder), testing::StartsWith(strPath + c.szError));
   }
   EXPECT_THAT(ErrorOf(TempDir()), testing::EndsWith("cities.tsv: cannot be opened"));
-  for (const std::string strFile : {"cities.tsv", "postal_codes.tsv", "roads.tsv"}) {
-    const TempDir folder;
-    if (strFile != "cities.tsv") folder.WriteText("cities.tsv", kCities);
-    std::filesystem::create_directory(folder.Path(strFile));
-    EXPECT_EQ(ErrorOf(folder), folder.Path(strFile) + ": cannot be read as a file");
+}
+
+TEST(MapSource, RefusesASourceFileThatIsNotAPlainFile) {
+  // Each makes something other than a plain file at a path.
+  const struct {
+    void (*make)(const std::string& strPath);
+    const char* szError;
+  } cases[] = {
+      {[](const std::string& strPath) { std::filesystem::create_directory(strPath); },
+       ": cannot be read as a file"},
+      {[](const std::string& strPath) { ASSERT_EQ(mkfifo(strPath.c_str(), 0600), 0); },
+       ": cannot be read as a file"},
+      {[](const std::string& strPath) {
+         std::filesystem::create_symlink(strPath + ".gone", strPath);
+       },
+       ": cannot be opened"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string strFile : {"cities.tsv", "postal_codes.tsv", "roads.tsv"}) {
+      const TempDir folder;
+      if (strFile != "cities.tsv") folder.WriteText("cities.tsv", kCities);
+      c.make(folder.Path(strFile));
+      EXPECT_EQ(ErrorOf(folder), folder.Path(strFile) + c.szError);
+    }
   }
+}
+
+TEST(MapSource, ReadsAFileThroughALink) {
+  const TempDir folder;
+  folder.WriteText("cities.tsv", kCities);
+  const std::string strRoads =
+      folder.WriteText("elsewhere.tsv", kRoads + "USA\tOR\tElmford\tElm St\t\t\t\t\t1 1,2 2\n");
+  std::filesystem::create_symlink(strRoads, folder.Path("roads.tsv"));
+  const MapSource source = ReadMapSource(folder.Path());
+  ASSERT_EQ(source.m_vRoads.size(), 1U);
+  EXPECT_EQ(source.m_vRoads[0].m_strName, "Elm St");
 }
 
 TEST(MapSource, TakesWellFormedUtf8AndRefusesAnythingElse) {

@@ -185,12 +185,15 @@ Fields SplitRow(std::string_view line, const Fields& vColumns) {
 // empty.
 template <class ReadRow>
 void ReadTable(const std::string& strPath, std::string_view header, ReadRow readRow) {
-  std::ifstream file(strPath);
-  if (!file) throw std::runtime_error(strPath + ": cannot be opened");
-  // A folder opens too, and reads as if it were empty.
-  if (std::error_code error; !std::filesystem::is_regular_file(strPath, error)) {
+  // What the path names is looked at before it is opened: opening a named pipe waits for a writer,
+  // and a folder opens and reads as if it were empty.
+  std::error_code error;
+  if (const std::filesystem::file_status status = std::filesystem::status(strPath, error);
+      std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     throw std::runtime_error(strPath + ": cannot be read as a file");
   }
+  std::ifstream file(strPath);
+  if (!file) throw std::runtime_error(strPath + ": cannot be opened");
   const Fields vColumns = Split(header, '\t');
   std::string strLine;
   const auto nextLine = [&] {
@@ -211,6 +214,14 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
   } catch (const LineError& error) {
     throw std::runtime_error(strPath + ':' + std::to_string(nLine) + ": " + error.what());
   }
+}
+
+// Whether anything at all stands at the path. A link to nothing does, and is refused when it is
+// read, so that the file it was meant to be is not left out without a word.
+bool IsThere(const std::string& strPath) {
+  std::error_code error;
+  return std::filesystem::symlink_status(strPath, error).type() !=
+         std::filesystem::file_type::not_found;
 }
 
 // Address search asks for a country in capital letters and matches it exactly, so it would never
@@ -276,12 +287,11 @@ MapSource ReadMapSource(const std::string& strFolder) {
   SourceReader reader;
   ReadTable(strFolder + "/cities.tsv", kCityHeader,
             [&](const Fields& v, size_t) { reader.AddCity(v); });
-  if (const std::string strPath = strFolder + "/postal_codes.tsv";
-      std::filesystem::exists(strPath)) {
+  if (const std::string strPath = strFolder + "/postal_codes.tsv"; IsThere(strPath)) {
     ReadTable(strPath, kPostalCodeHeader,
               [&](const Fields& v, size_t nLine) { reader.AddPostalCode(v, nLine); });
   }
-  if (const std::string strPath = strFolder + "/roads.tsv"; std::filesystem::exists(strPath)) {
+  if (const std::string strPath = strFolder + "/roads.tsv"; IsThere(strPath)) {
     ReadTable(strPath, kRoadHeader, [&](const Fields& v, size_t) { reader.AddRoad(v); });
   }
   return reader.Take();
