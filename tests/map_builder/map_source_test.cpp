@@ -67,6 +67,12 @@ TEST(MapSource, SkipsAByteOrderMarkBeforeTheHeader) {
   EXPECT_EQ(source.m_vPostalCodes[0].m_strCode, "97001");
 }
 
+TEST(MapSource, TakesACountryInCapitalLettersBeyondAscii) {
+  const TempDir folder;
+  folder.WriteText("cities.tsv", kCities + "M\xC3\x89XICO\tJAL\tAjijic\t20.3\t-103.3\n");
+  EXPECT_EQ(ReadMapSource(folder.Path()).m_vCities.at(1).m_place.m_strCountry, "M\xC3\x89XICO");
+}
+
 TEST(MapSource, TakesCodesOfDigitsAtAnyLengthAndOneCodeInSeveralCities) {
   const TempDir folder;
   folder.WriteText("cities.tsv", kCities + "USA\tOR\tAsh\t1\t1\n");
@@ -99,6 +105,9 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
       {"cities.tsv", kCities + "usa" + strAsh,
        ":3: the country \"usa\" is not in capital letters: address search looks for \"USA\""},
       {"cities.tsv", kCities + "Usa" + strAsh, ":3: the country \"Usa\" is not in capital"},
+      {"cities.tsv", kCities + "\xC3\xADsland" + strAsh,
+       ":3: the country \"\xC3\xADsland\" is not in capital letters: address search looks for "
+       "\"\xC3\x8DSLAND\""},
       {"cities.tsv", kCities + "\xEF\xBB\xBFUSA" + strAsh,
        ":3: the line begins with a byte-order mark, which only the header may"},
       {"roads.tsv", kRoads + "\xEF\xBB\xBFUSA\tOR\tElmford\t\t\t\t\t\t1 1,2 2\n",
