@@ -137,6 +137,7 @@ TEST_F(ReaderPoolThreads, LetsTheGuardsOfOneThreadAndServiceShareTheirReader) {
     {
       const ReaderGuard lookup(kServiceAC);
       EXPECT_EQ(lookup.m_pReader, search.m_pReader);
+      EXPECT_TRUE(ReaderGuard::IsInside());
       EXPECT_EQ(NameOf(kBase), "base");
       const ReaderGuard reverse(kServiceRgc);
       EXPECT_NE(reverse.m_pReader, nullptr);
