@@ -206,13 +206,15 @@ TEST(PostalCenters, UnderANumericIndexPassOverOddDataAndUnknownNames) {
   EXPECT_THAT(Resolve(services, "200"), ElementsAre("BASE/OR/20001", "CAMP/OR/20002"));
 }
 
-// A centre's own names are read in upper case, while the map may spell the state otherwise.
+// A centre is named as it is stored, which need not be how its area spells the place.
 TEST(PostalCenters, KeepThoseNamedAfterAPlaceWhateverCaseItsStateIsStoredIn) {
   MapWriter map;
   AddAreasAndCenters(map, {{{{"USA", "Oregon", "Elmford", "", "eng"}}, At(0.5, 0.5)}});
   AddPostalCenters(map, {{{"30001"}, {{"USA", "Oregon", "Elmford", ""}}},
-                         {{"30002"}, {{"USA", "Oregon", "Camp", ""}}}});
-  EXPECT_THAT(Resolve(ServicesOn(map), "300"), ElementsAre("Elmford/OREGON/30001"));
+                         {{"30002"}, {{"USA", "Oregon", "Camp", ""}}},
+                         {{"30003"}, {{"USA", "OREGON", "ELMFORD", ""}}}});
+  EXPECT_THAT(Resolve(ServicesOn(map), "300"),
+              ElementsAre("Elmford/Oregon/30001", "ELMFORD/OREGON/30003"));
 }
 
 TEST(NearestCities, AreFilteredByNameStateAndRadius) {

@@ -25,13 +25,19 @@ namespace {
 
 constexpr size_t kMaxZipCenters = 100;
 
-// Parsed places are in upper case, while a result names its city as the map spells it. Changing the
-// case of a text moves none of its letters.
-std::string CityAsStored(const Admin& place, std::string_view storedPlaces) {
+// Parsed places are in upper case, while a result names its city and state as the map spells them.
+// The stored text holds "!city!state" in that order, and changing the case of a text moves none of
+// its letters.
+void NameAsStored(const Admin& place, std::string_view storedPlaces, AdminCenter& center) {
   const std::string& strCity = place.GetCity();
-  const size_t nMark = GeocodeStringUtils::StringToUpper(storedPlaces).find('!' + strCity + '!');
-  if (nMark == std::string::npos) return strCity;
-  return std::string(storedPlaces.substr(nMark + 1, strCity.size()));
+  const std::string& strState = place.GetState();
+  center.m_strCity = strCity;
+  center.m_strState = strState;
+  const size_t nMark =
+      GeocodeStringUtils::StringToUpper(storedPlaces).find('!' + strCity + '!' + strState);
+  if (nMark == std::string::npos) return;
+  center.m_strCity = storedPlaces.substr(nMark + 1, strCity.size());
+  center.m_strState = storedPlaces.substr(nMark + 2 + strCity.size(), strState.size());
 }
 
 // Appends the centres that a pattern finds and whose codes begin with a prefix, but none of a code
@@ -61,8 +67,7 @@ int AppendZipCenters(const VeskReader& reader, const std::string& strPattern,
     if (!pPlaces || pPlaces->GetAdminCount() == 0) continue;
     const Admin& place = pPlaces->GetAdmin(0);
     center.m_strCountry = place.GetCountry();
-    center.m_strState = place.GetState();
-    center.m_strCity = CityAsStored(place, pPlaces->GetValueString());
+    NameAsStored(place, pPlaces->GetValueString(), center);
     SetPosition(center, ToLatLon(point));
     vCenters.push_back(std::move(center));
     if (vCenters.size() >= kMaxZipCenters) break;
@@ -79,7 +84,7 @@ std::string Joined(const std::vector<std::string>& vCodes) {
   return strCodes;
 }
 
-// The centre's state is parsed, so it is in upper case.
+// A centre and an area of one place may spell its names in other cases.
 bool IsNamedAfter(const AdminCenter& center, const AdminArea& area) {
   const char* szName = center.m_strCity.c_str();
   return center.m_strCountry == area.GetCountry() &&

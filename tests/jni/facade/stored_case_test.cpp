@@ -279,5 +279,66 @@ TEST(StoredCase, FindsNamesOfLatinLettersWhateverTheCase) {
                             {"ESPAÑOLA, NEW MEXICO; CITY=ESPAÑOLA;STATE=NEW MEXICO"}}});
 }
 
+// The sample town with its Oregon spelt out, as its Washington is not.
+MapSource WithOregonSpeltOut(MapSource source) {
+  const auto spell = [](Place& place) {
+    if (place.m_strState == "OR") place.m_strState = "Oregon";
+  };
+  for (SourceCity& city : source.m_vCities) spell(city.m_place);
+  for (SourcePostalCode& code : source.m_vPostalCodes) spell(code.m_place);
+  for (SourceRoad& road : source.m_vRoads) spell(road.m_place);
+  return source;
+}
+
+// One line for each result, as the library spells it: "NAME; STATE" for a search, "LABEL; QUERY"
+// for a suggestion.
+std::vector<std::string> Spelt(const Question& question, const Answer& answer) {
+  std::vector<std::string> vLines;
+  if (std::holds_alternative<proto::EntitySuggestionsRequest>(question.m_request)) {
+    proto::EntitySuggestionsResponse response;
+    response.ParseFromString(answer);
+    for (const auto& result : response.result()) {
+      vLines.push_back(result.suggestion().display_label() + "; " + result.suggestion().query());
+    }
+    return vLines;
+  }
+  proto::EntitySearchResponse response;
+  response.ParseFromString(answer);
+  for (const auto& result : response.result()) {
+    vLines.push_back(result.entity().name() + "; " + result.entity().display_address().state());
+  }
+  return vLines;
+}
+
+TEST(StoredCase, AnswersWithTheStateAsTheMapSpellsItWhereverThePlaceLineNamesIt) {
+  const TempDir map;
+  BuildMap(WithOregonSpeltOut(ReadMapSource(SampleTownFolder())), map.Path());
+  const RunningLibrary library(map);
+  ASSERT_TRUE(library.HasStarted());
+  const struct {
+    Question question;
+    std::vector<std::string> right;
+  } cases[] = {
+      {AddressQuestion("", "97991", kInElmford), {"Elmford, Oregon 97991; Oregon"}},
+      {AddressQuestion("", "9799", kInElmford),
+       {"Elmford, Oregon 97991; Oregon", "Elmford, Oregon 97992; Oregon",
+        "Elm Hollow, Oregon 97993; Oregon", "Sagewick, Oregon 97994; Oregon"}},
+      {AddressQuestion("", "Elmford 97991", kInElmford), {"Elmford, Oregon 97991; Oregon"}},
+      {AddressQuestion("", "elmford, oregon", kInElmford), {"Elmford, Oregon; Oregon"}},
+      {AddressQuestion("150 Main St", "97991", kInElmford),
+       {"150 Main St, Elmford, Oregon; Oregon"}},
+      {AddressQuestion("Main St", "97991", kInElmford), {"Main St, Elmford, Oregon; Oregon"}},
+      {AddressQuestion("Birch St and 3rd Ave", "97991", kInElmford),
+       {"Birch St @ 3rd Ave, Elmford, Oregon; Oregon"}},
+      {ReverseQuestion(At(45.9019, -119.4971)),
+       {"Birch St @ Main St Elmford, Oregon; Oregon",
+        "Main St @ Birch St Elmford, Oregon; Oregon"}},
+      {CityQuestion("Elm H", kInElmford), {"Elm Hollow, Oregon; city=Elm Hollow;state=Oregon"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Spelt(c.question, Ask(c.question)), c.right) << c.question.m_strText;
+  }
+}
+
 }  // namespace
 }  // namespace test
