@@ -115,12 +115,12 @@ ReaderPool::Lock ReaderPool::LockSoon() {
   return Lock(m_mutex);
 }
 
-// During an update only updaters are woken, once the last reader is back: the one that closed the
-// gate, and one that waits to close it, which sleeps again. Otherwise the service's borrowers at
-// its maximum are woken, and all those that wait for the pool: a reader that came back to the pool
-// is for any of them, and a reserved one for those of its own service, who wait there too. A
-// single wake-up would be lost on a borrower that finds its service at its maximum and sleeps
-// again.
+// During an update only updaters are woken, once the last reader is back, and all of them: the one
+// that closed the gate goes on, and those that wait to close it sleep again. Otherwise the
+// service's borrowers at its maximum are woken, and all those that wait for the pool: a reader that
+// came back to the pool is for any of them, and a reserved one for those of its own service, who
+// wait there too. A single wake-up would be lost on a borrower that finds its service at its
+// maximum and sleeps again.
 void ReaderPool::WakeAfterReturn(int nServiceId) {
   if (m_bUpdating) {
     if (IsAllContextEmpty()) m_updateCondition.notify_all();
