@@ -11,7 +11,10 @@ public final class EmbeddedEntityJNI {
 
   private EmbeddedEntityJNI() {}
 
-  /** Opens the map. After a success further calls change nothing; after a failure, try again. */
+  /**
+   * Opens the map. After a success further calls keep that map, and only read entity_crash_log
+   * again to set up crash dumps; after a failure, try again.
+   */
   public static native boolean Initialize(String configDir, String dataDir);
 
   /** An EntitySearchResponse for an EntitySearchRequest; null when there is no result. */
