@@ -1,6 +1,7 @@
 #include "io/dir_util.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +86,28 @@ TEST(VkDirUtil, NeverSearchesInsertedText) {
   }
 }
 
+TEST(VkDirUtil, TellsARegularFileFromWhateverElseAPathNames) {
+  const test::TempDir dir;
+  const std::string strFile = dir.WriteText("file", "");
+  ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+  fs::create_symlink(strFile, dir.Path("link"));
+  fs::create_symlink(dir.Path("gone"), dir.Path("broken"));
+  const struct {
+    std::string strPath;
+    bool bFile;
+    bool bRegular;
+  } cases[] = {{strFile, true, true},
+               {dir.Path("link"), true, true},
+               {dir.Path("pipe"), true, false},
+               {dir.Path(), false, false},
+               {dir.Path("broken"), false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(VkDirUtil::IsFile(c.strPath.c_str()), c.bFile) << c.strPath;
+    EXPECT_EQ(VkDirUtil::IsRegularFile(c.strPath.c_str()), c.bRegular) << c.strPath;
+  }
+  EXPECT_FALSE(VkDirUtil::IsRegularFile(nullptr));
+}
+
 TEST(VkDirUtil, CopiesAFileButNotOntoItself) {
   const test::TempDir dir;
   test::Bytes content(40000);
@@ -94,6 +117,8 @@ TEST(VkDirUtil, CopiesAFileButNotOntoItself) {
 
   EXPECT_TRUE(VkDirUtil::VkCopyFile(strSource.c_str(), strCopy.c_str(), true));
   EXPECT_FALSE(VkDirUtil::VkCopyFile(dir.Path("missing").c_str(), strCopy.c_str(), true));
+  ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(VkDirUtil::VkCopyFile(dir.Path("pipe").c_str(), strCopy.c_str(), true));
   EXPECT_EQ(test::ReadFile(strCopy), content);
   EXPECT_FALSE(VkDirUtil::VkCopyFile(strSource.c_str(), dir.Path("./source").c_str(), false));
   EXPECT_EQ(test::ReadFile(strSource), content);

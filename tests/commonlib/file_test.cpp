@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -15,6 +16,8 @@ TEST(VkFileReader, OpensOnlyFiles) {
   VkFileReader reader;
   EXPECT_FALSE(reader.Open(dir.Path("missing").c_str()));
   EXPECT_FALSE(reader.Open(dir.Path().c_str()));
+  ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(reader.Open(dir.Path("pipe").c_str()));
   EXPECT_FALSE(reader.IsOpen());
   EXPECT_EQ(reader.ReadByte(), -1);
   EXPECT_EQ(reader.Seek(0, SEEK_SET), -1);

@@ -1,6 +1,8 @@
 // Whatever is wrong with a file, the library does not start or its searches return. What fails
 // these tests is mostly a crash, a sanitizer or the alarm of RunningLibrary; the damaged map then
 // stays behind in its temporary folder.
+#include <sys/stat.h>
+
 #include <random>
 
 #include "common/hash/md5.h"
@@ -82,6 +84,23 @@ TEST_P(DamageSweep, SurvivesChangedBytes) {
   // The damage reached both the start-up and the searches.
   EXPECT_GT(m_nRefused, 0);
   EXPECT_GT(m_nMisled, 0);
+}
+
+// Opening a named pipe would wait for a writer that never comes.
+TEST_P(DamageSweep, SurvivesANamedPipeInThePlaceOfAFile) {
+  for (const std::string& strName : m_map.FileNames()) {
+    const std::string strPath = m_map.Path(strName);
+    const Bytes intact = ReadFile(strPath);
+    std::filesystem::remove(strPath);
+    ASSERT_EQ(mkfifo(strPath.c_str(), 0600), 0) << strName;
+    if (const RunningLibrary library(m_map); library.HasStarted()) {
+      EXPECT_NE(strName, kBaseFile);
+      EXPECT_NE(strName, kGroupFileName);
+      Ask(m_vTour);
+    }
+    std::filesystem::remove(strPath);
+    m_map.Write(strName, intact);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DamageSweep, testing::Values(MapForm::kCompact, MapForm::kPlain),

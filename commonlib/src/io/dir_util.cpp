@@ -74,6 +74,11 @@ bool VkDirUtil::IsFile(const char* szPath) {
   return status && !S_ISDIR(status->st_mode);
 }
 
+bool VkDirUtil::IsRegularFile(const char* szPath) {
+  const auto status = StatusOf(szPath);
+  return status && S_ISREG(status->st_mode);
+}
+
 bool VkDirUtil::CreateDir(const char* szPath) {
   return szPath != nullptr && (IsExist(szPath) || mkdir(szPath, kDirectoryMode) == 0);
 }
@@ -152,7 +157,7 @@ bool VkDirUtil::StringReplaceAll(std::string& strText, const char* szFrom, const
 }
 
 bool VkDirUtil::VkCopyFile(const char* szSource, const char* szDestination, bool /*bFlag*/) {
-  if (!IsFile(szSource) || szDestination == nullptr || IsSameFile(szSource, szDestination)) {
+  if (!IsRegularFile(szSource) || szDestination == nullptr || IsSameFile(szSource, szDestination)) {
     return false;
   }
   const UniqueFile pSource(std::fopen(szSource, "rb"));

@@ -11,6 +11,9 @@ class VkDirUtil {
   static bool IsDirectory(const char* szPath);
   // Anything that exists and is no directory.
   static bool IsFile(const char* szPath);
+  // A regular file, or a link to one: what opens for reading without waiting, as a named pipe
+  // would wait for a writer.
+  static bool IsRegularFile(const char* szPath);
 
   // True also when the path exists already.
   static bool CreateDir(const char* szPath);

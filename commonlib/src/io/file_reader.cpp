@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <limits>
 
+#include "io/dir_util.h"
+
 namespace {
 
 bool ReadFully(std::FILE* pFile, void* pBuffer, uint32_t nBytes, uint32_t nPos) {
@@ -24,11 +26,12 @@ bool ReadFully(std::FILE* pFile, void* pBuffer, uint32_t nBytes, uint32_t nPos) 
 bool VkFileReader::Open(const char* szPath) {
   Close();
   m_nPosition = 0;
-  if (szPath == nullptr) return false;
+  // Opening a named pipe would wait for a writer.
+  if (!VkDirUtil::IsRegularFile(szPath)) return false;
 
   UniqueFile pFile(std::fopen(szPath, "rb"));
   struct stat status;
-  if (!pFile || fstat(fileno(pFile.get()), &status) != 0 || S_ISDIR(status.st_mode) ||
+  if (!pFile || fstat(fileno(pFile.get()), &status) != 0 || !S_ISREG(status.st_mode) ||
       static_cast<uint64_t>(status.st_size) > std::numeric_limits<uint32_t>::max()) {
     return false;
   }

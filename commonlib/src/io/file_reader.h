@@ -9,7 +9,8 @@
 
 class VkFileReader {
  public:
-  // False also for a directory and for a file whose size does not fit 32 bits.
+  // False also for anything but a regular file, such as a directory or a named pipe, and for a file
+  // whose size does not fit 32 bits.
   bool Open(const char* szPath);
   int Close();
   bool IsOpen() const { return m_pFile != nullptr; }

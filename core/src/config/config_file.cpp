@@ -11,8 +11,9 @@ VeskConfigFile::~VeskConfigFile() = default;
 bool VeskConfigFile::Load(const std::string& strFilePath) {
   m_handlesByPath.clear();
   m_pDoc = std::make_unique<TiXmlDocument>();
-  // Given a directory, TinyXML would allocate for the meaningless size that it reports.
-  if (!VkDirUtil::IsFile(strFilePath.c_str()) || !m_pDoc->LoadFile(strFilePath.c_str())) {
+  // Given a directory, TinyXML would allocate for the meaningless size that it reports, and given
+  // a named pipe it would wait for a writer.
+  if (!VkDirUtil::IsRegularFile(strFilePath.c_str()) || !m_pDoc->LoadFile(strFilePath.c_str())) {
     return false;
   }
 

@@ -1,6 +1,7 @@
 #include "config/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 
@@ -82,9 +83,11 @@ TEST_F(ConfigFileTest, AppliesOverridesUpToTheFirstThatFails) {
 }
 
 TEST_F(ConfigFileTest, HoldsNothingAfterAFailedLoad) {
+  ASSERT_EQ(mkfifo(m_dir.Path("pipe").c_str(), 0600), 0);
   for (const std::string& strPath :
-       {std::string(), m_dir.Path(), m_dir.Path("missing"), m_dir.WriteText("empty", ""),
-        m_dir.WriteText("cut", "<VeskEnv><A>"), m_dir.WriteText("rootless", "<!-- none -->")}) {
+       {std::string(), m_dir.Path(), m_dir.Path("missing"), m_dir.Path("pipe"),
+        m_dir.WriteText("empty", ""), m_dir.WriteText("cut", "<VeskEnv><A>"),
+        m_dir.WriteText("rootless", "<!-- none -->")}) {
     ASSERT_TRUE(m_file.Load(m_strPath));
     EXPECT_FALSE(m_file.Load(strPath)) << strPath;
     EXPECT_TRUE(m_file.GetConfigHandle("VeskEnv").IsEmpty()) << strPath;
