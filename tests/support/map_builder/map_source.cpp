@@ -181,12 +181,9 @@ Fields SplitRow(std::string_view line, const Fields& vColumns) {
   return vFields;
 }
 
-// Calls `readRow` with the fields and the number of every line but the header and those that are
-// empty.
-template <class ReadRow>
-void ReadTable(const std::string& strPath, std::string_view header, ReadRow readRow) {
-  // What the path names is looked at before it is opened: opening a named pipe waits for a writer,
-  // and a folder opens and reads as if it were empty.
+// What the path names is looked at before it is opened: opening a named pipe waits for a writer,
+// and a folder opens and reads as if it were empty.
+std::ifstream OpenSourceFile(const std::string& strPath) {
   std::error_code error;
   if (const std::filesystem::file_status status = std::filesystem::status(strPath, error);
       std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
@@ -194,6 +191,14 @@ void ReadTable(const std::string& strPath, std::string_view header, ReadRow read
   }
   std::ifstream file(strPath);
   if (!file) throw std::runtime_error(strPath + ": cannot be opened");
+  return file;
+}
+
+// Calls `readRow` with the fields and the number of every line but the header and those that are
+// empty.
+template <class ReadRow>
+void ReadTable(const std::string& strPath, std::string_view header, ReadRow readRow) {
+  std::ifstream file = OpenSourceFile(strPath);
   const Fields vColumns = Split(header, '\t');
   std::string strLine;
   const auto nextLine = [&] {
