@@ -29,27 +29,33 @@ std::string Position(double dLat, double dLon) {
   return szPosition;
 }
 
-// One line for each result, in upper case: "NAME (lat lon)" for a search, "LABEL; QUERY" for a
-// suggestion. Nothing at all when there is no response.
-std::vector<std::string> Read(const Question& question, const Answer& answer) {
+// One line for each result: `line` of its entity for a search, "LABEL; QUERY" for a suggestion.
+// Nothing at all when there is no response.
+std::vector<std::string> Lines(const Question& question, const Answer& answer,
+                               const std::function<std::string(const proto::Entity&)>& line) {
   std::vector<std::string> vLines;
   if (answer.empty()) return vLines;
   if (std::holds_alternative<proto::EntitySuggestionsRequest>(question.m_request)) {
     proto::EntitySuggestionsResponse response;
     response.ParseFromString(answer);
     for (const auto& result : response.result()) {
-      vLines.push_back(
-          Upper(result.suggestion().display_label() + "; " + result.suggestion().query()));
+      vLines.push_back(result.suggestion().display_label() + "; " + result.suggestion().query());
     }
     return vLines;
   }
   proto::EntitySearchResponse response;
   response.ParseFromString(answer);
-  for (const auto& result : response.result()) {
-    const proto::Entity& entity = result.entity();
-    vLines.push_back(Upper(entity.name()) +
-                     Position(entity.rooftop_geocode().lat(), entity.rooftop_geocode().lon()));
-  }
+  for (const auto& result : response.result()) vLines.push_back(line(result.entity()));
+  return vLines;
+}
+
+// One line for each result, in upper case: "NAME (lat lon)" for a search, "LABEL; QUERY" for a
+// suggestion.
+std::vector<std::string> Read(const Question& question, const Answer& answer) {
+  std::vector<std::string> vLines = Lines(question, answer, [](const proto::Entity& entity) {
+    return entity.name() + Position(entity.rooftop_geocode().lat(), entity.rooftop_geocode().lon());
+  });
+  for (std::string& strLine : vLines) strLine = Upper(strLine);
   return vLines;
 }
 
@@ -293,21 +299,9 @@ MapSource WithOregonSpeltOut(MapSource source) {
 // One line for each result, as the library spells it: "NAME; STATE" for a search, "LABEL; QUERY"
 // for a suggestion.
 std::vector<std::string> Spelt(const Question& question, const Answer& answer) {
-  std::vector<std::string> vLines;
-  if (std::holds_alternative<proto::EntitySuggestionsRequest>(question.m_request)) {
-    proto::EntitySuggestionsResponse response;
-    response.ParseFromString(answer);
-    for (const auto& result : response.result()) {
-      vLines.push_back(result.suggestion().display_label() + "; " + result.suggestion().query());
-    }
-    return vLines;
-  }
-  proto::EntitySearchResponse response;
-  response.ParseFromString(answer);
-  for (const auto& result : response.result()) {
-    vLines.push_back(result.entity().name() + "; " + result.entity().display_address().state());
-  }
-  return vLines;
+  return Lines(question, answer, [](const proto::Entity& entity) {
+    return entity.name() + "; " + entity.display_address().state();
+  });
 }
 
 TEST(StoredCase, AnswersWithTheStateAsTheMapSpellsItWhereverThePlaceLineNamesIt) {
