@@ -1,6 +1,8 @@
 #include "support/map_builder/map_builder.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -219,10 +221,27 @@ TEST_P(BuiltMap, HoldsAStreetOfMoreRoadsThanACompressedListTakes) {
   EXPECT_EQ(RoadsOfStreet(Find("ST").at(0)), vExpected);
 }
 
+// A source whose state is too long for a file's tag, which fails only once the first file has
+// been written.
+MapSource FailingOnceWriting() {
+  const Place place{"USA", std::string(70, 'S'), "Ash"};
+  const Points vShape = {At(45, -119), At(45, -119.1)};
+  return {{{place, vShape[0]}}, {}, {{place, "", {}, {}, vShape}}};
+}
+
+// Every file under a folder, by its path there.
+std::map<std::string, Bytes> FilesIn(const std::string& strFolder) {
+  std::map<std::string, Bytes> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(strFolder)) {
+    const std::string strName = std::filesystem::relative(entry.path(), strFolder);
+    files[strName] = entry.is_directory() ? Bytes() : ReadFile(entry.path());
+  }
+  return files;
+}
+
 TEST(BuildMap, LeavesNothingBehindWhenItFails) {
   const Place listed{"USA", "OR", "Elmford"};
   const Place unlisted{"USA", "OR", "Ash"};
-  const Place longState{"USA", std::string(70, 'S'), "Ash"};
   const Points vShape = {At(45, -119), At(45, -119.1)};
   const SourceCity city{listed, vShape[0]};
   const MapSource sources[] = {
@@ -232,14 +251,106 @@ TEST(BuildMap, LeavesNothingBehindWhenItFails) {
       {{city}, {}, {{unlisted, "", {}, {}, vShape}}},
       {{city}, {}, {{listed, "", {}, {}, {vShape[0]}}}},
       {{city}, {}, {{listed, "", {}, {}, {vShape[0], {1, 1}}}}},
-      // Its tag fails only once the first file has been written.
-      {{{longState, vShape[0]}}, {}, {{longState, "", {}, {}, vShape}}},
+      FailingOnceWriting(),
   };
   for (const MapSource& source : sources) {
     const TempDir folder;
     EXPECT_THROW(BuildMap(source, folder.Path("new")), std::exception);
     EXPECT_THROW(BuildMap(source, folder.Path()), std::exception);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  }
+}
+
+TEST(BuildMap, KeepsTheOtherFilesOfItsFolder) {
+  const MapSource town = ReadMapSource(SampleTownFolder());
+  const TempDir built;
+  BuildMap(town, built.Path());
+  const std::map<std::string, Bytes> map = FilesIn(built.Path());
+
+  const struct {
+    const char* szCase;
+    std::vector<std::string> vFiles;
+  } cases[] = {
+      {"a file", {".unfinished"}},
+      {"a folder", {".unfinished/map.grp", ".unfinished/mine"}},
+      {"files", {".unfinished-A", "notes.txt"}},
+  };
+  for (const auto& c : cases) {
+    for (const bool bSucceeds : {true, false}) {
+      const TempDir folder;
+      for (const std::string& strFile : c.vFiles) folder.WriteText(strFile, strFile);
+      std::map<std::string, Bytes> expected = FilesIn(folder.Path());
+      if (bSucceeds) {
+        BuildMap(town, folder.Path());
+        expected.insert(map.begin(), map.end());
+      } else {
+        EXPECT_THROW(BuildMap(FailingOnceWriting(), folder.Path()), std::exception);
+      }
+      EXPECT_EQ(FilesIn(folder.Path()), expected) << c.szCase << (bSucceeds ? "" : ", failing");
+    }
+  }
+}
+
+// Builds each source into one folder in a process of its own, letting all go at once, and gives
+// whether each succeeded.
+std::vector<bool> BuildAtOnce(const std::vector<const MapSource*>& vSources,
+                              const std::string& strFolder) {
+  int anStart[2];
+  if (pipe(anStart) != 0) throw std::runtime_error("cannot create a pipe");
+  std::vector<pid_t> vChildren;
+  for (const MapSource* pSource : vSources) {
+    const pid_t nChild = fork();
+    if (nChild == 0) {
+      close(anStart[1]);
+      // Returns once the parent has closed its end, after starting every run.
+      char cNone = 0;
+      while (read(anStart[0], &cNone, 1) < 0 && errno == EINTR) {
+      }
+      try {
+        BuildMap(*pSource, strFolder);
+        _exit(0);
+      } catch (const std::exception&) {
+        _exit(1);
+      }
+    }
+    vChildren.push_back(nChild);
+  }
+  close(anStart[0]);
+  close(anStart[1]);
+  std::vector<bool> vSucceeded;
+  for (const pid_t nChild : vChildren) {
+    int nStatus = 0;
+    const bool bEnded = nChild > 0 && waitpid(nChild, &nStatus, 0) == nChild;
+    vSucceeded.push_back(bEnded && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
+  }
+  return vSucceeded;
+}
+
+// Runs into one folder write one after the other: one that succeeds leaves its map whole, one that
+// fails leaves nothing, even where it created the folder that the others wait for.
+TEST(BuildMap, WritesOneWholeMapWhenRunsShareAFolder) {
+  const MapSource town = ReadMapSource(SampleTownFolder());
+  MapSource shorter = town;
+  shorter.m_vRoads.pop_back();
+  const MapSource failing = FailingOnceWriting();
+  const TempDir built;
+  BuildMap(town, built.Path("town"));
+  BuildMap(shorter, built.Path("shorter"));
+  const std::map<std::string, Bytes> maps[] = {FilesIn(built.Path("town")),
+                                               FilesIn(built.Path("shorter"))};
+  ASSERT_NE(maps[0], maps[1]);
+
+  const MapSource* const apSources[] = {&failing, &town, &shorter};
+  for (int nRound = 0; nRound < 4; ++nRound) {
+    std::vector<const MapSource*> vRuns;
+    std::vector<bool> vExpected;
+    for (int i = 0; i < 9; ++i) {
+      vRuns.push_back(apSources[(i + nRound) % 3]);
+      vExpected.push_back(vRuns.back() != &failing);
+    }
+    const TempDir folder;
+    EXPECT_EQ(BuildAtOnce(vRuns, folder.Path("map")), vExpected) << "round " << nRound;
+    EXPECT_THAT(FilesIn(folder.Path("map")), testing::AnyOfArray(maps)) << "round " << nRound;
   }
 }
 

@@ -29,8 +29,9 @@ struct MapOptions {
 
 constexpr char kGroupFileName[] = "map.grp";
 
-// Creates the folder if need be, and replaces files of the same names in it. Throws a
-// std::exception for a source that cannot be stored, and then leaves the folder as it was.
+// Creates the folder if need be, and replaces files of the same names in it; another call into the
+// same folder waits until this one is done. Throws a std::exception for a source that cannot be
+// stored, and then leaves the folder as it was.
 void BuildMap(const MapSource& source, const std::string& strFolder,
               const MapOptions& options = {});
 
