@@ -146,6 +146,10 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
       {"roads.tsv", strRoad + "1\t9\t\t8\t1 1,2 2\n", ":2: the right side has one house number"},
       {"roads.tsv", strRoad + "1\t9\t2\t\t1 1,2 2\n", ":2: the right side has one house number"},
       {"roads.tsv", strRoad + "\t\t-1\t9\t1 1,2 2\n", ":2: \"-1\" is not a house number"},
+      {"roads.tsv", strRoad + "1\t4294967295\t\t\t1 1,2 2\n",
+       ":2: the house number 4294967295 is above 2147483647, the highest that a map places right"},
+      {"roads.tsv", strRoad + "\t\t2147483648\t2\t1 1,2 2\n", ":2: the house number 2147483648 is"},
+      {"roads.tsv", strRoad + "99999999999\t1\t\t\t1 1,2 2\n", ":2: the house number 99999999999"},
       {"roads.tsv", strRoad + "\t\t\t\t1 1\n", ":2: a shape needs two points"},
       {"roads.tsv", strRoad + "\t\t\t\t1 1,2\n", ":2: \"2\" is not a point"},
       {"roads.tsv", strRoad + "\t\t\t\t1 1,51.915 179.998,51.915 -179.998\n",
@@ -158,6 +162,18 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
     EXPECT_THAT(ErrorOf(folder), testing::StartsWith(strPath + c.szError));
   }
   EXPECT_THAT(ErrorOf(TempDir()), testing::EndsWith("cities.tsv: cannot be opened"));
+}
+
+TEST(MapSource, TakesWhatAMapGivesBackRightUpToItsLimits) {
+  const TempDir folder;
+  folder.WriteText("cities.tsv", kCities);
+  folder.WriteText("roads.tsv",
+                   kRoads + "USA\tOR\tElmford\tElm St\t1\t2147483647\t0\t2147483646\t1 1,2 2\n");
+  const MapSource source = ReadMapSource(folder.Path());
+  ASSERT_EQ(source.m_vRoads.size(), 1U);
+  const SourceRoad& road = source.m_vRoads[0];
+  EXPECT_EQ(road.m_left.m_nTo, 2147483647U);
+  EXPECT_EQ(road.m_right.m_nTo, 2147483646U);
 }
 
 TEST(MapSource, RefusesASourceFileThatIsNotAPlainFile) {

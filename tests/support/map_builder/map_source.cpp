@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,9 @@ constexpr unsigned char kUtf8LaterHigh = 0xBF;
 
 // U+0000 to U+001F. A field never holds the tab, which separates fields.
 constexpr unsigned char kLastControl = 0x1F;
+
+// The house-number search counts in signed 32 bits: a higher number is placed at the wrong point.
+constexpr uint32_t kMaxHouseNumber = INT32_MAX;
 
 bool IsUtf8(std::string_view text) {
   const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -140,13 +144,22 @@ std::vector<BinPoint> ParseShape(std::string_view text) {
   return vShape;
 }
 
+uint32_t ParseHouseNumber(std::string_view text) {
+  const auto nNumber = ParseNumber<uint64_t>(text, "house number");
+  if (nNumber > kMaxHouseNumber) {
+    throw LineError("the house number " + std::string(text) + " is above " +
+                    std::to_string(kMaxHouseNumber) + ", the highest that a map places right");
+  }
+  return static_cast<uint32_t>(nNumber);
+}
+
 SourceNumbers ParseNumbers(std::string_view from, std::string_view to, const char* szSide) {
   if (from.empty() && to.empty()) return {};
   if (from.empty() || to.empty()) {
     throw LineError(std::string("the ") + szSide +
                     " side has one house number: a side takes both columns or neither");
   }
-  return {ParseNumber<uint32_t>(from, "house number"), ParseNumber<uint32_t>(to, "house number")};
+  return {ParseHouseNumber(from), ParseHouseNumber(to)};
 }
 
 Place ParsePlace(std::string_view country, std::string_view state, std::string_view city) {
