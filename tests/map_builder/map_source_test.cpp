@@ -150,6 +150,8 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
        ":2: the house number 4294967295 is above 2147483647, the highest that a map places right"},
       {"roads.tsv", strRoad + "\t\t2147483648\t2\t1 1,2 2\n", ":2: the house number 2147483648 is"},
       {"roads.tsv", strRoad + "99999999999\t1\t\t\t1 1,2 2\n", ":2: the house number 99999999999"},
+      {"roads.tsv", kRoads + "USA\tOR\tElmford\t" + std::string(4096, 'Q') + "\t\t\t\t\t1 1,2 2\n",
+       ":2: the name is 4096 bytes long: a street name has 4095 at most"},
       {"roads.tsv", strRoad + "\t\t\t\t1 1\n", ":2: a shape needs two points"},
       {"roads.tsv", strRoad + "\t\t\t\t1 1,2\n", ":2: \"2\" is not a point"},
       {"roads.tsv", strRoad + "\t\t\t\t1 1,51.915 179.998,51.915 -179.998\n",
@@ -166,12 +168,14 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
 
 TEST(MapSource, TakesWhatAMapGivesBackRightUpToItsLimits) {
   const TempDir folder;
+  const std::string strLongName(4095, 'Q');
   folder.WriteText("cities.tsv", kCities);
-  folder.WriteText("roads.tsv",
-                   kRoads + "USA\tOR\tElmford\tElm St\t1\t2147483647\t0\t2147483646\t1 1,2 2\n");
+  folder.WriteText("roads.tsv", kRoads + "USA\tOR\tElmford\t" + strLongName +
+                                    "\t1\t2147483647\t0\t2147483646\t1 1,2 2\n");
   const MapSource source = ReadMapSource(folder.Path());
   ASSERT_EQ(source.m_vRoads.size(), 1U);
   const SourceRoad& road = source.m_vRoads[0];
+  EXPECT_EQ(road.m_strName, strLongName);
   EXPECT_EQ(road.m_left.m_nTo, 2147483647U);
   EXPECT_EQ(road.m_right.m_nTo, 2147483646U);
 }

@@ -56,6 +56,10 @@ constexpr unsigned char kLastControl = 0x1F;
 // The house-number search counts in signed 32 bits: a higher number is placed at the wrong point.
 constexpr uint32_t kMaxHouseNumber = INT32_MAX;
 
+// A street's name is read back with its terminating NUL in at most 4096 bytes; a longer one is
+// taken for damage and the street is never found.
+constexpr size_t kMaxStreetNameBytes = 4095;
+
 bool IsUtf8(std::string_view text) {
   const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   size_t i = 0;
@@ -169,6 +173,15 @@ Place ParsePlace(std::string_view country, std::string_view state, std::string_v
   return {std::string(country), std::string(state), std::string(city)};
 }
 
+std::string ParseStreetName(std::string_view name) {
+  if (name.size() > kMaxStreetNameBytes) {
+    throw LineError("the name is " + std::to_string(name.size()) +
+                    " bytes long: a street name has " + std::to_string(kMaxStreetNameBytes) +
+                    " at most");
+  }
+  return std::string(name);
+}
+
 bool BeginsWithByteOrderMark(std::string_view line) {
   return line.substr(0, kByteOrderMark.size()) == kByteOrderMark;
 }
@@ -280,7 +293,7 @@ class SourceReader {
   }
 
   void AddRoad(const Fields& v) {
-    m_source.m_vRoads.push_back({ListedPlace(v[0], v[1], v[2]), std::string(v[3]),
+    m_source.m_vRoads.push_back({ListedPlace(v[0], v[1], v[2]), ParseStreetName(v[3]),
                                  ParseNumbers(v[4], v[5], "left"),
                                  ParseNumbers(v[6], v[7], "right"), ParseShape(v[8])});
   }
