@@ -166,10 +166,27 @@ SourceNumbers ParseNumbers(std::string_view from, std::string_view to, const cha
   return {ParseHouseNumber(from), ParseHouseNumber(to)};
 }
 
+// Address search drops the spaces around a name that it is asked for and makes one of a run of
+// them, so a name stored otherwise would never be found, or would be answered with its spaces.
+void RequireSpacesAsAsked(std::string_view name, const char* szWhat) {
+  const std::string strName = std::string("the ") + szWhat + ' ' + Quoted(name);
+  if (!name.empty() && (name.front() == ' ' || name.back() == ' ')) {
+    throw LineError(strName + (name.front() == ' ' ? " begins" : " ends") +
+                    " with a space: address search looks for a name without one");
+  }
+  if (name.find("  ") != std::string_view::npos) {
+    throw LineError(strName +
+                    " holds two spaces in a row: address search looks for a name with one");
+  }
+}
+
 Place ParsePlace(std::string_view country, std::string_view state, std::string_view city) {
   if (country.empty() || state.empty() || city.empty()) {
     throw LineError("a country, a state and a city are needed");
   }
+  RequireSpacesAsAsked(country, "country");
+  RequireSpacesAsAsked(state, "state");
+  RequireSpacesAsAsked(city, "city");
   return {std::string(country), std::string(state), std::string(city)};
 }
 
@@ -179,6 +196,7 @@ std::string ParseStreetName(std::string_view name) {
                     " bytes long: a street name has " + std::to_string(kMaxStreetNameBytes) +
                     " at most");
   }
+  RequireSpacesAsAsked(name, "name");
   return std::string(name);
 }
 
