@@ -187,7 +187,8 @@ TEST(MapSource, NamesTheFileAndLineOfAFault) {
 TEST(MapSource, TakesWhatAMapGivesBackRightUpToItsLimits) {
   const TempDir folder;
   const std::string strLongName(4095, 'Q');
-  folder.WriteText("cities.tsv", kCities);
+  folder.WriteText("cities.tsv", kCities + "GBR\tDevon\tWestward Ho!\t51\t-4\n" +
+                                     "GBR\tDevon;Cornwall\tBude\t50.8\t-4.5\n");
   folder.WriteText("roads.tsv", kRoads + "USA\tOR\tElmford\t" + strLongName +
                                     "\t1\t2147483647\t0\t2147483646\t1 1,2 2\n");
   const MapSource source = ReadMapSource(folder.Path());
@@ -196,6 +197,29 @@ TEST(MapSource, TakesWhatAMapGivesBackRightUpToItsLimits) {
   EXPECT_EQ(road.m_strName, strLongName);
   EXPECT_EQ(road.m_left.m_nTo, 2147483647U);
   EXPECT_EQ(road.m_right.m_nTo, 2147483646U);
+  EXPECT_EQ(source.m_vCities.at(1).m_place.m_strCity, "Westward Ho!");
+  EXPECT_EQ(source.m_vCities.at(2).m_place.m_strState, "Devon;Cornwall");
+}
+
+// Only a postal code keeps its place as text, which cannot hold a '!' or a ';'.
+TEST(MapSource, RefusesASeparatorInThePlaceOfAPostalCode) {
+  const struct {
+    const char* szPlace;
+    const char* szError;
+  } cases[] = {
+      {"GBR\tDevon\tWestward Ho!",
+       ":2: the city \"Westward Ho!\" holds a \"!\", which the place of a postal code cannot"},
+      {"GBR\tDevon;Cornwall\tBude", ":2: the state \"Devon;Cornwall\" holds a \";\", which"},
+      {"G!B\tDevon\tBude", ":2: the country \"G!B\" holds a \"!\""},
+      {"GBR\tDevon\tBude;Stratton", ":2: the city \"Bude;Stratton\" holds a \";\""},
+  };
+  for (const auto& c : cases) {
+    const TempDir folder;
+    folder.WriteText("cities.tsv", kCities + c.szPlace + "\t51\t-4\n");
+    const std::string strPath =
+        folder.WriteText("postal_codes.tsv", kCodes + "39391\t" + c.szPlace + "\t51\t-4\n");
+    EXPECT_THAT(ErrorOf(folder), testing::StartsWith(strPath + c.szError));
+  }
 }
 
 TEST(MapSource, RefusesASourceFileThatIsNotAPlainFile) {

@@ -60,6 +60,10 @@ constexpr uint32_t kMaxHouseNumber = INT32_MAX;
 // taken for damage and the street is never found.
 constexpr size_t kMaxStreetNameBytes = 4095;
 
+// A postal code keeps its place as text, "country!city!state!" and places apart by ';', with no
+// escape: a name holding either would be split there.
+constexpr std::string_view kPostalPlaceSeparators = "!;";
+
 bool IsUtf8(std::string_view text) {
   const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   size_t i = 0;
@@ -200,6 +204,18 @@ std::string ParseStreetName(std::string_view name) {
   return std::string(name);
 }
 
+void RequireNoSeparatorInPostalPlace(const Place& place) {
+  const std::pair<const char*, const std::string&> names[] = {
+      {"country", place.m_strCountry}, {"state", place.m_strState}, {"city", place.m_strCity}};
+  for (const auto& [szWhat, strName] : names) {
+    if (const size_t nAt = strName.find_first_of(kPostalPlaceSeparators);
+        nAt != std::string::npos) {
+      throw LineError(std::string("the ") + szWhat + ' ' + Quoted(strName) + " holds a " +
+                      Quoted(strName.substr(nAt, 1)) + ", which the place of a postal code cannot");
+    }
+  }
+}
+
 bool BeginsWithByteOrderMark(std::string_view line) {
   return line.substr(0, kByteOrderMark.size()) == kByteOrderMark;
 }
@@ -300,6 +316,7 @@ class SourceReader {
     }
     SourcePostalCode code{std::string(v[0]), ListedPlace(v[1], v[2], v[3]),
                           ParsePosition(v[4], v[5])};
+    RequireNoSeparatorInPostalPlace(code.m_place);
     // Two positions for one code in one city would answer a question for it twice.
     const auto [itFirst, bNew] =
         m_codeLines.emplace(std::pair(code.m_strCode, code.m_place), nLine);
