@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/common/deadline.h"
 #include "support/common/temp_dir.h"
 
 namespace {
@@ -118,6 +119,7 @@ TEST(VkDirUtil, CopiesAFileButNotOntoItself) {
   EXPECT_TRUE(VkDirUtil::VkCopyFile(strSource.c_str(), strCopy.c_str(), true));
   EXPECT_FALSE(VkDirUtil::VkCopyFile(dir.Path("missing").c_str(), strCopy.c_str(), true));
   ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+  const test::PipeDeadline deadline;
   EXPECT_FALSE(VkDirUtil::VkCopyFile(dir.Path("pipe").c_str(), strCopy.c_str(), true));
   EXPECT_EQ(test::ReadFile(strCopy), content);
   EXPECT_FALSE(VkDirUtil::VkCopyFile(strSource.c_str(), dir.Path("./source").c_str(), false));

@@ -5,6 +5,7 @@
 
 #include "io/file_reader.h"
 #include "io/file_writer.h"
+#include "support/common/deadline.h"
 #include "support/common/temp_dir.h"
 
 namespace {
@@ -17,6 +18,7 @@ TEST(VkFileReader, OpensOnlyFiles) {
   EXPECT_FALSE(reader.Open(dir.Path("missing").c_str()));
   EXPECT_FALSE(reader.Open(dir.Path().c_str()));
   ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+  const test::PipeDeadline deadline;
   EXPECT_FALSE(reader.Open(dir.Path("pipe").c_str()));
   EXPECT_FALSE(reader.IsOpen());
   EXPECT_EQ(reader.ReadByte(), -1);

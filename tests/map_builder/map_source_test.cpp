@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/common/deadline.h"
 #include "support/common/temp_dir.h"
 
 namespace test {
@@ -223,6 +224,7 @@ TEST(MapSource, RefusesASeparatorInThePlaceOfAPostalCode) {
 }
 
 TEST(MapSource, RefusesASourceFileThatIsNotAPlainFile) {
+  const PipeDeadline deadline;
   // Each makes something other than a plain file at a path.
   const struct {
     void (*make)(const std::string& strPath);

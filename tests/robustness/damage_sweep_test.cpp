@@ -1,6 +1,6 @@
 // Whatever is wrong with a file, the library does not start or its searches return. What fails
-// these tests is mostly a crash, a sanitizer or the alarm of RunningLibrary; the damaged map then
-// stays behind in its temporary folder.
+// these tests is mostly a crash, a sanitizer or the deadline of RunningLibrary; the damaged map
+// then stays behind in its temporary folder.
 #include <sys/stat.h>
 
 #include <random>
@@ -93,10 +93,13 @@ TEST_P(DamageSweep, SurvivesANamedPipeInThePlaceOfAFile) {
     const Bytes intact = ReadFile(strPath);
     std::filesystem::remove(strPath);
     ASSERT_EQ(mkfifo(strPath.c_str(), 0600), 0) << strName;
-    if (const RunningLibrary library(m_map); library.HasStarted()) {
-      EXPECT_NE(strName, kBaseFile);
-      EXPECT_NE(strName, kGroupFileName);
-      Ask(m_vTour);
+    {
+      const PipeDeadline deadline;
+      if (const RunningLibrary library(m_map); library.HasStarted()) {
+        EXPECT_NE(strName, kBaseFile);
+        EXPECT_NE(strName, kGroupFileName);
+        Ask(m_vTour);
+      }
     }
     std::filesystem::remove(strPath);
     m_map.Write(strName, intact);

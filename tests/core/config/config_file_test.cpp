@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "config/attr_mgr_setting.h"
+#include "support/common/deadline.h"
 #include "support/common/temp_dir.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST_F(ConfigFileTest, AppliesOverridesUpToTheFirstThatFails) {
 
 TEST_F(ConfigFileTest, HoldsNothingAfterAFailedLoad) {
   ASSERT_EQ(mkfifo(m_dir.Path("pipe").c_str(), 0600), 0);
+  const test::PipeDeadline deadline;
   for (const std::string& strPath :
        {std::string(), m_dir.Path(), m_dir.Path("missing"), m_dir.Path("pipe"),
         m_dir.WriteText("empty", ""), m_dir.WriteText("cut", "<VeskEnv><A>"),

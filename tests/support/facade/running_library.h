@@ -2,18 +2,17 @@
 // may live at a time.
 //
 // Stopping waits until every reader is back. So that neither a reader that is left lent nor a
-// search without end goes unnoticed, the process is ended by SIGALRM when the library runs for too
-// long.
+// search without end goes unnoticed, the process is ended when the library runs for too long.
 #pragma once
 
-#include <unistd.h>
-
+#include <chrono>
 #include <string>
 
 #include "facade/embedded_search.h"
 #include "quilo/service/config_names.h"
 #include "quilo/service/feat_type_info.h"
 #include "quilo/service/service_manager.h"
+#include "support/common/deadline.h"
 #include "support/common/temp_dir.h"
 
 namespace test {
@@ -26,21 +25,19 @@ inline void StopLibrary() {
 class RunningLibrary {
  public:
   explicit RunningLibrary(const TempDir& map) {
-    alarm(kLongestRunSeconds);
     m_bStarted = EmbeddedSearch::GetInstance()->Initialize(map.Path(), map.Path());
   }
-  ~RunningLibrary() {
-    StopLibrary();
-    alarm(0);
-  }
+  ~RunningLibrary() { StopLibrary(); }
   RunningLibrary(const RunningLibrary&) = delete;
   RunningLibrary& operator=(const RunningLibrary&) = delete;
 
   bool HasStarted() const { return m_bStarted; }
 
  private:
-  static constexpr unsigned kLongestRunSeconds = 120;
+  static constexpr std::chrono::seconds kLongestRun{120};
 
+  const Deadline m_deadline{kLongestRun,
+                            "the library ran on, with a reader left lent or a search without end"};
   bool m_bStarted = false;
 };
 
