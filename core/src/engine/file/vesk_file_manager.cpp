@@ -194,7 +194,13 @@ VESK_RESULT_CODE VeskFileManager::OpenTaggedFile(VeskLastError* pError, IoLayer&
     member.m_eStatus = kTagFileMissing;
     return VESK_FILE_NOT_FOUND;
   }
-  if (Succeeded(OpenMember(pError, io, member))) return VESK_OK;
+  // What is not a regular file, such as a folder or a named pipe, is refused as it is opened, and a
+  // refused open counts as a failing read, which costs the whole search. It is no more than a
+  // member that does not open.
+  if (VkDirUtil::IsRegularFile(member.m_strPath.c_str()) &&
+      Succeeded(OpenMember(pError, io, member))) {
+    return VESK_OK;
+  }
   member.m_eStatus = kTagFileBroken;
   return VESK_CANNOT_OPEN_FILE;
 }

@@ -1,14 +1,17 @@
 #include "engine/file/vesk_file_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <filesystem>
 #include <thread>
 
+#include "common/stream/read_faults.h"
 #include "engine/file/group_mgr.h"
 #include "engine/reader/vesk_dataset_impl.h"
 #include "engine/reader/vesk_reader_impl.h"
+#include "support/common/deadline.h"
 #include "support/engine/number_encoding.h"
 #include "support/engine/shape_sets.h"
 
@@ -197,6 +200,51 @@ TEST_F(Group, GoesOnWithoutTaggedMembersThatAreMissingOrNotItsOwn) {
   ResultSet roads;
   m_data.Reader().Query(roads, "Road", true, nullptr, nullptr, nullptr);
   EXPECT_EQ(RemainingHits(roads, false), Ids({m_baseRoad}));
+}
+
+// Whatever stands in a member's place, the member does not open, and that is no failing read, which
+// would cost the search that came upon it.
+TEST_F(Group, TakesWhatIsNoFileInAMembersPlaceForAMemberThatDoesNotOpen) {
+  namespace fs = std::filesystem;
+  const std::string strPath = m_data.Folder().Path("b.dat");
+  const Bytes file = ReadFile(strPath);
+  // Each takes the place of the member's file.
+  const struct {
+    const char* szStandIn;
+    void (*make)(const std::string& strPath);
+  } cases[] = {
+      {"the file cut short",
+       [](const std::string& strPath) { fs::resize_file(strPath, fs::file_size(strPath) / 2); }},
+      {"a named pipe",
+       [](const std::string& strPath) {
+         fs::remove(strPath);
+         ASSERT_EQ(mkfifo(strPath.c_str(), 0600), 0);
+       }},
+      {"a folder",
+       [](const std::string& strPath) {
+         fs::remove(strPath);
+         fs::create_directory(strPath);
+       }},
+      {"a link to /dev/null",
+       [](const std::string& strPath) {
+         fs::remove(strPath);
+         fs::create_symlink("/dev/null", strPath);
+       }},
+  };
+  const PipeDeadline deadline;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.szStandIn);
+    c.make(strPath);
+    ASSERT_EQ(Open(), VESK_OK);
+    const ReadFaultWatch watch;
+    EXPECT_EQ(Dataset().OpenFileByFileID(2), VESK_CANNOT_OPEN_FILE);
+    EXPECT_EQ(m_data.Dataset().GetVeskReader()->Impl().OpenFileByTags(nullptr), VESK_OK);
+    EXPECT_EQ(Statuses(), std::vector({1, 1, 4, 1}));
+    EXPECT_FALSE(watch.SawFault());
+    m_data.Dataset().Destroy();
+    fs::remove(strPath);
+    WriteFile(strPath, file);
+  }
 }
 
 TEST_F(Group, ComparesTrailersWithoutHashingAndMayOpenAfterAFailure) {
