@@ -8,6 +8,7 @@
 #include <chrono>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,17 @@ constexpr auto kBorrowerHold = std::chrono::microseconds(20);
 constexpr auto kBorrowingTime = std::chrono::seconds(3);
 
 constexpr char kServiceConfigName[] = "quilo_service.xml";
+
+// The words of the long place lines: ten times as many should take about ten times as long, not a
+// hundred.
+constexpr int kFewPlaceWords = 40'000;
+constexpr int kManyPlaceWords = 400'000;
+
+// The questions of each kind, and one from which place lines of any length are made.
+struct Questions {
+  Workload m_workload;
+  std::optional<RepeatedPlace> m_repeated;
+};
 
 void Start(const std::string& strMap, const std::string& strSettings) {
   if (!EmbeddedSearch::GetInstance()->Initialize(strSettings, strMap)) {
@@ -113,6 +125,13 @@ void Latency(benchmark::State& state, const std::vector<Question>& vQuestions) {
   state.counters["p99_us"] = Quantile(vMicros, 0.99);
 }
 
+// One long question at a time, made before it is timed.
+void LongPlaceLine(benchmark::State& state, const RepeatedPlace& repeated) {
+  const Question question = repeated.WithWords(static_cast<size_t>(state.range(0)));
+  for ([[maybe_unused]] auto iteration : state) question.Ask();
+  state.SetComplexityN(state.range(0));
+}
+
 void Throughput(benchmark::State& state, const std::vector<Question>& vQuestions) {
   std::mt19937 random(state.thread_index());
   for ([[maybe_unused]] auto iteration : state) vQuestions[random() % vQuestions.size()].Ask();
@@ -167,14 +186,22 @@ void Soak(benchmark::State& state, const std::string& strMap,
   report("last");
 }
 
-void Run(const std::string& strMap, const Workload& workload) {
+void Run(const std::string& strMap, const Questions& questions) {
   using benchmark::RegisterBenchmark;
   std::vector<Question> vMixed;
   ReaderQuota quota(strMap);
   RegisterBenchmark("start_up", StartUp, strMap)->Unit(benchmark::kMillisecond);
-  for (const auto& [strKind, vQuestions] : workload) {
+  for (const auto& [strKind, vQuestions] : questions.m_workload) {
     RegisterBenchmark(strKind.c_str(), Latency, vQuestions);
     vMixed.insert(vMixed.end(), vQuestions.begin(), vQuestions.end());
+  }
+  if (questions.m_repeated) {
+    RegisterBenchmark("long_place_line", LongPlaceLine, *questions.m_repeated)
+        ->ArgName("words")
+        ->Arg(kFewPlaceWords)
+        ->Arg(kManyPlaceWords)
+        ->Complexity(benchmark::oN)
+        ->Unit(benchmark::kMillisecond);
   }
   RegisterBenchmark("mixed", Throughput, vMixed)->Threads(1)->Threads(kManyThreads)->UseRealTime();
   RegisterBenchmark("callers", Callers, &quota, vMixed)
@@ -198,11 +225,11 @@ void Run(const std::string& strMap, const Workload& workload) {
 }
 
 // The source is large, and is let go before anything is measured.
-Workload Prepare(const char* szSource, const std::string& strMap, bool bBuild) {
+Questions Prepare(const char* szSource, const std::string& strMap, bool bBuild) {
   const test::MapSource source =
       szSource ? test::ReadMapSource(szSource) : GridTowns(kTownsPerSide);
   if (bBuild) test::BuildMap(source, strMap);
-  return DrawWorkload(source);
+  return {DrawWorkload(source), DrawRepeatedPlace(source)};
 }
 
 }  // namespace

@@ -120,3 +120,20 @@ Workload DrawWorkload(const test::MapSource& source) {
   }
   return workload;
 }
+
+Question RepeatedPlace::WithWords(size_t nWords) const {
+  std::string strPlace;
+  strPlace.reserve(nWords * (m_strWord.size() + 1));
+  for (size_t i = 0; i < nWords; ++i) strPlace.append(i == 0 ? "" : " ").append(m_strWord);
+  return Address(m_strStreetLine, strPlace, m_position);
+}
+
+std::optional<RepeatedPlace> DrawRepeatedPlace(const test::MapSource& source) {
+  const auto itRoad = std::find_if(
+      source.m_vRoads.begin(), source.m_vRoads.end(), [](const test::SourceRoad& road) {
+        return road.m_left.m_bPresent && !road.m_strName.empty() && !road.m_place.m_strCity.empty();
+      });
+  if (itRoad == source.m_vRoads.end()) return std::nullopt;
+  return RepeatedPlace{std::to_string(itRoad->m_left.m_nFrom) + ' ' + itRoad->m_strName,
+                       itRoad->m_place.m_strCity, itRoad->m_vShape.back()};
+}

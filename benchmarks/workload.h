@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,17 @@ struct Question {
 using Workload = std::map<std::string, std::vector<Question>>;
 
 Workload DrawWorkload(const test::MapSource& source);
+
+// An address search whose place line is one word said over and over, as a caller that passes on
+// whatever was typed may send it: the street line and the position of a numbered road, and the
+// name of its town as the word.
+struct RepeatedPlace {
+  Question WithWords(size_t nWords) const;
+
+  std::string m_strStreetLine;
+  std::string m_strWord;
+  BinPoint m_position;
+};
+
+// From the first road with numbers on its left side; none when the map has no such road.
+std::optional<RepeatedPlace> DrawRepeatedPlace(const test::MapSource& source);
