@@ -100,6 +100,9 @@ TEST(PlaceLine, IsReadFromItsEnd) {
       {"Elm OR", {"Elmford/OR", "Elmford Heights/OR"}},
       {"Elmford", {"Elmford/New York", "Elmford/OR"}},
       {"Elmford New York", {"Elmford/New York"}},
+      // No state of the country is longer than this one.
+      {"Taos New Mexico", {"Taos/New Mexico"}},
+      {"Old Town Taos New Mexico", {}},
       {"West New York", {"West New York/New York"}},
       {"évora", {"Évora/OR"}},
       {"Elmford 97330", {"Elmford/OR/97330"}},

@@ -135,11 +135,15 @@ int GeoCodingImpl::FindCities(const std::string& strCountry, Words vWords,
 
 void GeoCodingImpl::BackTrackStateString(const std::string& strCountry, Words& vWords,
                                          std::string& strState) const {
+  // A state in upper case is as long as the map's spelling, and each word makes the tail longer,
+  // so once the tail outgrows the country's longest state no longer one can match.
+  const size_t nLongest = LongestStateName(strCountry);
   std::string strTail;
   std::vector<std::string> vStates;
   for (size_t nFirst = vWords.size(); nFirst-- > 0;) {
     if (nFirst + 1 < vWords.size()) strTail.insert(0, " ");
     strTail.insert(0, vWords[nFirst]);
+    if (strTail.size() > nLongest) return;
     GetStateCandidates(strCountry, strTail, vStates, QueryType::kExact, nullptr);
     if (vStates.empty()) continue;
     strState = std::move(strTail);

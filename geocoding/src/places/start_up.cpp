@@ -1,4 +1,6 @@
 // The start-up of the geocoding engine, and the table of countries and states that it builds.
+#include <algorithm>
+
 #include "common/base/assertion.h"
 #include "config/config_handle.h"
 #include "place_queries.h"
@@ -94,6 +96,16 @@ int GeoCodingImpl::GetStateCandidates(const std::string& strCountry, const std::
     }
   }
   return kSuccess;
+}
+
+size_t GeoCodingImpl::LongestStateName(const std::string& strCountry) const {
+  const auto itCountry = s_countryStateMap.find(strCountry);
+  if (itCountry == s_countryStateMap.end()) return 0;
+  size_t nLongest = 0;
+  for (const std::string& strState : itCountry->second) {
+    nLongest = std::max(nLongest, strState.size());
+  }
+  return nLongest;
 }
 
 }  // namespace quilo

@@ -135,6 +135,8 @@ class GeoCodingImpl {
   std::vector<std::string> KnownZipCodes(const std::string& strZip) const;
   int FindCities(const std::string& strCountry, std::vector<std::string> vWords,
                  std::vector<AdminCenter>& vPlaces) const;
+  // In bytes; 0 for a country that the map does not have.
+  size_t LongestStateName(const std::string& strCountry) const;
 
   // The states of each country, as the map spells them.
   static std::map<std::string, std::set<std::string>> s_countryStateMap;
