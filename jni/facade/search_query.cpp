@@ -51,6 +51,13 @@ SearchQuery ParseReverseQuery(const cJSON* pLocation) {
   return query;
 }
 
+// A location is decimal: this refuses the hexadecimal numbers that strtod also reads.
+bool ScanCoordinate(const char*& szText, double& dDegrees) {
+  const char* szStart = szText;
+  return ScanDecimal(szText, dDegrees) &&
+         std::string_view(szStart, szText - szStart).find_first_of("xX") == std::string_view::npos;
+}
+
 }  // namespace
 
 SearchQuery ParseSearchQuery(const std::string& strText) {
@@ -68,6 +75,6 @@ bool ConvertLocation(const std::string& strText, BaseIntLatLon& position) {
   const char* szText = strText.c_str();
   double dLat = 0;
   double dLon = 0;
-  return ScanDecimal(szText, dLat) && *szText++ == ',' && ScanDecimal(szText, dLon) &&
+  return ScanCoordinate(szText, dLat) && *szText++ == ',' && ScanCoordinate(szText, dLon) &&
          ToPosition(dLat, dLon, position);
 }

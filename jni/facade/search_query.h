@@ -28,6 +28,6 @@ using SearchQuery = std::variant<std::monostate, AddressQuery, ReverseQuery>;
 // Reads the document that opens at the first "{" after the text's first character.
 SearchQuery ParseSearchQuery(const std::string& strText);
 
-// Reads "latitude,longitude" in degrees. False, with `position` unchanged, for any other text and
-// for a place that is not on the earth.
+// Reads "latitude,longitude" in degrees, two decimal numbers that white space may precede. False,
+// with `position` unchanged, for any other text and for a place that is not on the earth.
 bool ConvertLocation(const std::string& strText, BaseIntLatLon& position);

@@ -55,13 +55,14 @@ TEST(SearchQuery, RefusesMalformedDocuments) {
 
 TEST(ConvertLocation, ReadsLatitudeThenLongitude) {
   BaseIntLatLon position;
-  ASSERT_TRUE(ConvertLocation(" 1.5, -2 and more", position));
+  ASSERT_TRUE(ConvertLocation(" \t1.5,\n-2 and more", position));
   EXPECT_EQ(position.m_nLat, 150000);
   EXPECT_EQ(position.m_nLon, -200000);
 }
 
 TEST(ConvertLocation, LeavesThePositionAloneForAnythingElse) {
-  for (const char* szText : {"", "1", "1,", ",2", "1 ,2", "1;2", "nan,0", "0,inf", "0,180.01"}) {
+  for (const char* szText : {"", "1", "1,", ",2", "1 ,2", "1;2", "nan,0", "0,inf", "0,180.01",
+                             "0x2E.4CCCCCCCCCCCDp0,-0x77.E666666666666p0", "1,0X2"}) {
     BaseIntLatLon position{7, 8};
     EXPECT_FALSE(ConvertLocation(szText, position)) << szText;
     EXPECT_EQ(position.m_nLat, 7) << szText;
