@@ -12,7 +12,12 @@ constexpr int kNoCrashServer = -1;
 
 bool OnDumpWritten(const google_breakpad::MinidumpDescriptor& descriptor, void* /*pContext*/,
                    bool bSucceeded) {
-  LogError(kLogTag, "Crashed!!! Dump path: %s\n", descriptor.path());
+  // The descriptor names the file that was to be written whether or not it could be.
+  if (bSucceeded) {
+    LogError(kLogTag, "Crashed!!! Dump path: %s\n", descriptor.path());
+  } else {
+    LogError(kLogTag, "Crashed!!! No dump was written to %s\n", descriptor.path());
+  }
   return bSucceeded;
 }
 

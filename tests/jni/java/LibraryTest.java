@@ -98,14 +98,7 @@ public final class LibraryTest {
 
   static void LeavesAMinidumpWhenItCrashes() throws Exception {
     Path dumps = Files.createDirectory(scratch.resolve("dumps"));
-    ProcessBuilder child =
-        childJvm(
-            """
-            new ProcessBuilder("sh", "-c", "kill -ABRT $PPID").start();
-            Thread.sleep(60_000);""",
-            "-Dentity_crash_log=" + dumps);
-    child.environment().put("LD_PRELOAD", System.getProperty("jsig"));
-    String log = outputOf(child);
+    String log = logOfACrash(dumps);
 
     List<Path> written = list(dumps);
     expect(1, written.size());
@@ -114,6 +107,14 @@ public final class LibraryTest {
         outputOf(new ProcessBuilder(System.getProperty("stackwalk"), written.get(0).toString()));
     expectWithin(report, "Crash reason:  SIGABRT");
     expectWithin(report, "libOstridJNI.so");
+  }
+
+  static void LogsThatNoMinidumpWasWritten() throws Exception {
+    Path file = Files.createFile(scratch.resolve("file"));
+    for (Path folder : new Path[] {scratch.resolve("missing"), file.resolve("dumps")}) {
+      String log = logOfACrash(folder);
+      expectWithin(log, "E/NativeCrashLog: Crashed!!! No dump was written to " + folder + "/");
+    }
   }
 
   private static String streetOfAnAddress() throws IOException {
@@ -157,6 +158,18 @@ public final class LibraryTest {
         option,
         program.toString(),
         map);
+  }
+
+  /** The output of another JVM that crashes, its crash handler writing into the folder. */
+  private static String logOfACrash(Path folder) throws Exception {
+    ProcessBuilder child =
+        childJvm(
+            """
+            new ProcessBuilder("sh", "-c", "kill -ABRT $PPID").start();
+            Thread.sleep(60_000);""",
+            "-Dentity_crash_log=" + folder);
+    child.environment().put("LD_PRELOAD", System.getProperty("jsig"));
+    return outputOf(child);
   }
 
   private static Process start(ProcessBuilder command) throws IOException {
