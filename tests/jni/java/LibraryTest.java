@@ -98,10 +98,18 @@ public final class LibraryTest {
 
   static void LeavesAMinidumpWhenItCrashes() throws Exception {
     Path dumps = Files.createDirectory(scratch.resolve("dumps"));
-    String log = logOfACrash(dumps);
+    Path later = Files.createDirectory(scratch.resolve("later"));
+    String log =
+        logOfACrash(
+            dumps,
+            """
+            System.setProperty("entity_crash_log", "%s");
+            com.corvane.app.android.jni.EmbeddedEntityJNI.Initialize(args[0], args[0]);"""
+                .formatted(later));
 
     List<Path> written = list(dumps);
     expect(1, written.size());
+    expect(List.of(), list(later));
     expectWithin(log, "E/NativeCrashLog: Crashed!!! Dump path: " + written.get(0));
     String report =
         outputOf(new ProcessBuilder(System.getProperty("stackwalk"), written.get(0).toString()));
@@ -112,7 +120,7 @@ public final class LibraryTest {
   static void LogsThatNoMinidumpWasWritten() throws Exception {
     Path file = Files.createFile(scratch.resolve("file"));
     for (Path folder : new Path[] {scratch.resolve("missing"), file.resolve("dumps")}) {
-      String log = logOfACrash(folder);
+      String log = logOfACrash(folder, "");
       expectWithin(log, "E/NativeCrashLog: Crashed!!! No dump was written to " + folder + "/");
     }
   }
@@ -160,13 +168,18 @@ public final class LibraryTest {
         map);
   }
 
-  /** The output of another JVM that crashes, its crash handler writing into the folder. */
-  private static String logOfACrash(Path folder) throws Exception {
+  /**
+   * The output of another JVM whose crash handler writes into the folder, and which runs the
+   * statements and then crashes.
+   */
+  private static String logOfACrash(Path folder, String statements) throws Exception {
     ProcessBuilder child =
         childJvm(
-            """
-            new ProcessBuilder("sh", "-c", "kill -ABRT $PPID").start();
-            Thread.sleep(60_000);""",
+            statements
+                + """
+
+                new ProcessBuilder("sh", "-c", "kill -ABRT $PPID").start();
+                Thread.sleep(60_000);""",
             "-Dentity_crash_log=" + folder);
     child.environment().put("LD_PRELOAD", System.getProperty("jsig"));
     return outputOf(child);

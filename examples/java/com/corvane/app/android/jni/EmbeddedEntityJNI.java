@@ -13,7 +13,7 @@ public final class EmbeddedEntityJNI {
 
   /**
    * Opens the map. After a success further calls keep that map, and only read entity_crash_log
-   * again to set up crash dumps; after a failure, try again.
+   * again to set up crash dumps where no earlier call has; after a failure, try again.
    */
   public static native boolean Initialize(String configDir, String dataDir);
 
