@@ -280,6 +280,21 @@ TEST(EnumLzTrieSearcher, GivesUpOnCycles) {
   }
 }
 
+// A word at every depth, each deeper in a run than the last and with a sibling beyond the image: on
+// the way to the n-th word every level tries that sibling, and the try leaves behind every run
+// entered so far before it fails. The way in is short, but the tries together cost about n * n / 2
+// steps, so a deep word is given up.
+TEST(EnumLzTrieSearcher, CountsTheRunsThatMovesWhichFailLeaveBehind) {
+  const EnumEntry wordAndChild = {1000, 0, 'a', true, true};
+  const Bytes image = PackEnumLzTrie({wordAndChild, TwoWay(0, 2)}, 5000);
+  BinEnumLzTrie trie;
+  ASSERT_EQ(trie.Init(image.data(), image.size()), 1);
+  const EnumLzTrieSearcher searcher(trie);
+  EXPECT_EQ(searcher.GetStringFromId(100), std::string(100, 'a'));
+  EXPECT_EQ(searcher.GetStringFromId(1000), "");
+  EXPECT_EQ(searcher.GetStringFromId(5000), "");
+}
+
 // Without this the comparisons above could pass on images that hold no pointer at all.
 TEST(EnumLzTrieImage, UsesBothKindsOfPointer) {
   const Bytes image = EnumLzTrieImage({"Atonga", "Btonga", "Ctongo"});

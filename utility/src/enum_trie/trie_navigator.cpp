@@ -23,9 +23,8 @@ bool LzNavigator::ToSibling(Node& node) {
 
 bool LzNavigator::MoveTo(Node& node, uint32_t nPosition, uint32_t nIdsPassed) {
   Node next = node;
-  while (!m_bDamaged && ++next.nSteps <= kMaxSteps) {
-    nPosition = LeaveFinishedRuns(next, nPosition);
-    if (!m_trie.GetEntryUseTrieIndex(nPosition, next.entry)) return false;
+  while (TakeStep(next) && LeaveFinishedRuns(next, nPosition) &&
+         m_trie.GetEntryUseTrieIndex(nPosition, next.entry)) {
     if (!next.entry.IsPointer()) {
       next.nNextPosition = nPosition + 1;
       next.nIdsBefore += nIdsPassed;
@@ -39,18 +38,30 @@ bool LzNavigator::MoveTo(Node& node, uint32_t nPosition, uint32_t nIdsPassed) {
     }
     nPosition = next.entry.nAddress;
   }
-  m_bDamaged = true;
+  // The node keeps its own count, but the lookup has paid for the way all the same.
+  m_nFailedSteps += next.nSteps - node.nSteps;
+  if (m_nFailedSteps > kMaxSteps) m_bDamaged = true;
   return false;
 }
 
+bool LzNavigator::TakeStep(Node& node) {
+  if (m_bDamaged || node.nSteps == kMaxSteps) {
+    m_bDamaged = true;
+    return false;
+  }
+  ++node.nSteps;
+  return true;
+}
+
 // What lies beyond the end of a run lies as far behind its pointer.
-uint32_t LzNavigator::LeaveFinishedRuns(Node& node, uint32_t nPosition) const {
+bool LzNavigator::LeaveFinishedRuns(Node& node, uint32_t& nPosition) {
   while (node.nRun != kNoRun && nPosition >= m_vRuns[node.nRun].nEnd) {
+    if (!TakeStep(node)) return false;
     const Run& run = m_vRuns[node.nRun];
     nPosition = run.nResumePosition + (nPosition - run.nEnd);
     node.nRun = run.nOuterRun;
   }
-  return nPosition;
+  return true;
 }
 
 void LzNavigator::DealTwoWayPointer(Node& pointer, uint32_t nPosition) {

@@ -63,6 +63,9 @@ class TrieNavigator<BinEnumTrie> {
 };
 
 // Follows pointers as it meets them, so its nodes are never pointers. After damage no move works.
+// Each position read and each run left behind is a step. A node's way from the root has a bounded
+// number of steps, and the moves that fail have as many between them: otherwise a damaged image
+// could make every level of a lookup try a move that leaves all its runs behind and then fails.
 template <>
 class TrieNavigator<BinEnumLzTrie> {
  public:
@@ -70,7 +73,7 @@ class TrieNavigator<BinEnumLzTrie> {
 
   struct Node : EnumTrieNode {
     uint32_t nRun = kNoRun;  // the innermost run that the node is seen through
-    uint32_t nSteps = 0;     // the positions read on the way from the root
+    uint32_t nSteps = 0;     // the steps on the way from the root
   };
 
   explicit TrieNavigator(const BinEnumLzTrie& trie) : m_trie(trie) {}
@@ -87,10 +90,12 @@ class TrieNavigator<BinEnumLzTrie> {
   };
 
   bool MoveTo(Node& node, uint32_t nPosition, uint32_t nIdsPassed);
-  uint32_t LeaveFinishedRuns(Node& node, uint32_t nPosition) const;
+  bool TakeStep(Node& node);
+  bool LeaveFinishedRuns(Node& node, uint32_t& nPosition);
   void DealTwoWayPointer(Node& pointer, uint32_t nPosition);
 
   const BinEnumLzTrie& m_trie;
-  std::vector<Run> m_vRuns;  // only grows, so that copies of a node stay valid
+  std::vector<Run> m_vRuns;     // only grows, so that copies of a node stay valid
+  uint32_t m_nFailedSteps = 0;  // taken by the moves that failed
   bool m_bDamaged = false;
 };
