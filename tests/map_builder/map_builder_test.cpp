@@ -328,7 +328,7 @@ std::vector<bool> BuildAtOnce(const std::vector<const MapSource*>& vSources,
 
 // Runs into one folder write one after the other: one that succeeds leaves its map whole, one that
 // fails leaves nothing, even where it created the folder that the others wait for.
-TEST(BuildMap, WritesOneWholeMapWhenRunsShareAFolder) {
+TEST(BuildMap, WritesOneWholeMapWhenProcessesShareAFolder) {
   const MapSource town = ReadMapSource(SampleTownFolder());
   MapSource shorter = town;
   shorter.m_vRoads.pop_back();
